@@ -1,0 +1,152 @@
+#include "console.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <termios.h>
+#include <unistd.h>
+
+namespace platform {
+
+// ---------------------------------------------------------------------------
+// Low-level terminal handling: the only code that touches termios.
+// ---------------------------------------------------------------------------
+
+namespace {
+
+struct termios saved_termios;      // settings at start, restored on every way out
+bool termios_saved = false;        // saved_termios holds something
+volatile sig_atomic_t raw_on = 0;  // the terminal is in raw mode now
+
+void on_fatal_signal(int sig) {
+    restore_terminal();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+void save_terminal_once(int fd) {
+    if (termios_saved || tcgetattr(fd, &saved_termios) != 0) return;
+    termios_saved = true;
+    std::atexit(restore_terminal);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+        std::signal(sig, on_fatal_signal);
+}
+
+// One key, echoed, without Enter.
+int read_raw_key(int fd) {
+    save_terminal_once(fd);
+    struct termios raw = saved_termios;
+    raw.c_lflag &= ~ICANON;
+    raw.c_lflag |= ECHO;
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    raw_on = 1;
+    tcsetattr(fd, TCSANOW, &raw);
+    unsigned char c = 0;
+    ssize_t n;
+    do {
+        n = ::read(fd, &c, 1);
+    } while (n < 0 && errno == EINTR);
+    restore_terminal();
+    return n == 1 ? c : -1;
+}
+
+}  // namespace
+
+void restore_terminal() {
+    if (termios_saved && raw_on) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &saved_termios);
+        raw_on = 0;
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+Console::Console(int fd, bool terminal) : fd_(fd), terminal_(terminal) {}
+
+int Console::read_byte() {
+    if (in_pos_ == in_len_) {
+        ssize_t n;
+        do {
+            n = ::read(fd_, inbuf_, sizeof inbuf_);
+        } while (n < 0 && errno == EINTR);
+        if (n <= 0) return -1;
+        in_len_ = static_cast<std::size_t>(n);
+        in_pos_ = 0;
+    }
+    return static_cast<unsigned char>(inbuf_[in_pos_++]);
+}
+
+bool Console::fill_line() {
+    line_.clear();
+    pos_ = 0;
+    int c;
+    while ((c = read_byte()) != -1) {
+        line_.push_back(static_cast<char>(c));
+        if (c == '\n') return true;
+    }
+    return !line_.empty();  // a last line without a line end still counts
+}
+
+static bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+void Console::word(char* buf, std::size_t size) {
+    flush();
+    for (;;) {
+        while (pos_ < line_.size() && is_blank(line_[pos_])) ++pos_;
+        if (pos_ < line_.size()) break;
+        if (!fill_line()) throw EndOfInput{};
+    }
+    std::size_t n = 0;
+    while (pos_ < line_.size() && !is_blank(line_[pos_])) {
+        if (n + 1 < size) buf[n++] = line_[pos_];
+        ++pos_;
+    }
+    if (size > 0) buf[n] = '\0';
+}
+
+void Console::key() {
+    flush();
+    if (terminal_) {
+        if (read_raw_key(fd_) == -1) throw EndOfInput{};
+        return;
+    }
+    // The rest of the current line stays for the next prompts; the next line is the key.
+    std::string keep = line_.substr(pos_);
+    if (!fill_line()) throw EndOfInput{};
+    line_ = keep;
+    pos_ = 0;
+}
+
+void Console::print(const char* fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    std::vfprintf(stdout, fmt, ap);
+    va_end(ap);
+}
+
+void Console::flush() { std::fflush(stdout); }
+
+namespace {
+Console* current = nullptr;
+}
+
+Console& console() {
+    if (!current) {
+        static Console standard(STDIN_FILENO, isatty(STDIN_FILENO) == 1);
+        current = &standard;
+    }
+    return *current;
+}
+
+Console* set_console(Console* c) {
+    Console* old = current;
+    current = c;
+    return old;
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+// The console: the one owner of standard input, and the programs' formatted output.
+//
+// Answers are whitespace-delimited words read a line at a time, so words typed
+// ahead on one line answer the following prompts. The key pause reads one key
+// straight from the terminal and leaves those words alone; when standard input
+// is not a terminal, the next input line stands for the key and is used up.
+// At end of input every read throws EndOfInput, which each program's main
+// catches to end cleanly.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+namespace platform {
+
+struct EndOfInput {};
+
+class Console {
+public:
+    // Reads from file descriptor `fd`; `terminal` says whether the key pause
+    // may put it in raw mode (normally: whether fd is a terminal).
+    Console(int fd, bool terminal);
+
+    // The next word, cut to size-1 characters and NUL-terminated.
+    void word(char* buf, std::size_t size);
+    // Waits for one key: raw and echoed on a terminal, else the next line.
+    void key();
+
+    // Output to standard output; flushed before every read and at exit.
+    void print(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+    void flush();
+
+    bool is_terminal() const { return terminal_; }
+
+private:
+    bool fill_line();           // reads one more line into line_; false at end of input
+    int read_byte();            // -1 at end of input
+
+    int fd_;                    // where the input comes from
+    bool terminal_;             // input is a terminal: the key pause uses raw mode
+    std::string line_;          // the line being answered from
+    std::size_t pos_ = 0;       // next unread character of line_
+    char inbuf_[4096];          // bytes read from fd_ but not yet taken
+    std::size_t in_len_ = 0;    // bytes held in inbuf_
+    std::size_t in_pos_ = 0;    // next byte of inbuf_ to take
+};
+
+// The console of the running program, on standard input.
+Console& console();
+
+// Replaces the program console, for tests; returns the previous one.
+Console* set_console(Console* c);
+
+// Puts the terminal back as it was at start; safe to call at any time.
+void restore_terminal();
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#include "textfile.h"
+
+#include <cstdarg>
+#include <string>
+
+namespace platform {
+
+bool text_printf(std::FILE* f, const char* fmt, ...) {
+    char small[256];
+    va_list ap;
+    va_start(ap, fmt);
+    int len = std::vsnprintf(small, sizeof small, fmt, ap);
+    va_end(ap);
+    if (len < 0) return false;
+    std::string big;
+    const char* text = small;
+    if (static_cast<std::size_t>(len) >= sizeof small) {
+        big.resize(static_cast<std::size_t>(len) + 1);
+        va_start(ap, fmt);
+        std::vsnprintf(big.data(), big.size(), fmt, ap);
+        va_end(ap);
+        text = big.data();
+    }
+    bool ok = true;
+    for (int i = 0; i < len; ++i) {
+        if (text[i] == '\n' && std::fputc('\r', f) == EOF) ok = false;
+        if (std::fputc(text[i], f) == EOF) ok = false;
+    }
+    return ok;
+}
+
+char* text_gets(char* buf, int n, std::FILE* f) {
+    if (n <= 0) return nullptr;
+    int i = 0;
+    while (i < n - 1) {
+        int c = std::getc(f);
+        if (c == EOF) break;
+        if (c == '\r') {
+            int next = std::getc(f);
+            if (next == '\n') {
+                c = '\n';
+            } else if (next != EOF) {
+                std::ungetc(next, f);
+            }
+        }
+        buf[i++] = static_cast<char>(c);
+        if (c == '\n') break;
+    }
+    if (i == 0) return nullptr;
+    buf[i] = '\0';
+    return buf;
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+// DOS text files: every line end written as CR LF, CR LF or LF read as one line end.
+#pragma once
+
+#include <cstdio>
+
+namespace platform {
+
+// printf to a text file, each '\n' written as CR LF. Returns false on a write error.
+bool text_printf(std::FILE* f, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+
+// fgets for a text file: at most n-1 characters up to and including the line end,
+// a CR LF pair counting as the one character '\n'. Returns nullptr when no
+// character was left, setting the stream's end-of-file indicator as fgets does.
+char* text_gets(char* buf, int n, std::FILE* f);
+
+// Closes a file on leaving a scope, on every path.
+struct FileCloser {
+    std::FILE* f;
+    explicit FileCloser(std::FILE* file) : f(file) {}
+    ~FileCloser() { if (f) std::fclose(f); }
+    FileCloser(const FileCloser&) = delete;
+    FileCloser& operator=(const FileCloser&) = delete;
+};
+
+}  // namespace platform

@@ -1,0 +1,110 @@
+#include "entry.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "console.h"
+
+const char* const int_forbidden_set =
+    "qwertyuiopasdfghjklzxcvbnmQWERTYUIOPASDFGHJKLZXCVBNM!@#$%^&*()_-|+={[}]:;'~`<,>.?/";
+const char* const real_forbidden_set =
+    "qwertyuiopasdfghjklzxcvbnmQWERTYUIOPASDFGHJKLZXCVBNM!@#$%^&*()_-|+={[}]:;'~`<,>?/";
+const char* const signed_forbidden_set =
+    "qwertyuiopasdfghjklzxcvbnmQWERTYUIOPASDFGHJKLZXCVBNM!@#$%^&*()_|+={[}]:;'~`<,>?/";
+
+char entry_buffer[entry_buffer_size];
+
+bool has_forbidden(const char* word, const char* set) {
+    for (const char* c = word; *c; ++c)
+        if (std::strchr(set, *c)) return true;
+    return false;
+}
+
+std::optional<int16_t> convert_int(const char* word) {
+    errno = 0;
+    char* end = nullptr;
+    long long v = std::strtoll(word, &end, 10);
+    if (end == word) return std::nullopt;
+    if (errno == ERANGE || v < INT16_MIN || v > INT16_MAX) return std::nullopt;
+    return static_cast<int16_t>(v);
+}
+
+std::optional<float> convert_real(const char* word) {
+    char* end = nullptr;
+    float v = std::strtof(word, &end);
+    if (end == word) return std::nullopt;
+    return v;
+}
+
+void read_word(char* buf, std::size_t size) { platform::console().word(buf, size); }
+
+int16_t ask_int(const char* prompt, int lo, int hi) {
+    for (;;) {
+        platform::console().print("%s", prompt);
+        read_word(entry_buffer, sizeof entry_buffer);
+        if (has_forbidden(entry_buffer, int_forbidden_set)) continue;
+        auto v = convert_int(entry_buffer);
+        if (v && *v >= lo && *v <= hi) return *v;
+    }
+}
+
+float ask_real(const char* prompt, const char* set, double lo, double hi) {
+    for (;;) {
+        platform::console().print("%s", prompt);
+        read_word(entry_buffer, sizeof entry_buffer);
+        if (has_forbidden(entry_buffer, set)) continue;
+        auto v = convert_real(entry_buffer);
+        if (v && static_cast<double>(*v) >= lo && static_cast<double>(*v) <= hi) return *v;
+    }
+}
+
+void ask_int_setting(const char* prompt, int16_t& setting) {
+    for (;;) {
+        platform::console().print("%s", prompt);
+        read_word(entry_buffer, sizeof entry_buffer);
+        if (has_forbidden(entry_buffer, int_forbidden_set)) continue;
+        char* end = nullptr;
+        errno = 0;
+        long long v = std::strtoll(entry_buffer, &end, 10);
+        if (end == entry_buffer) return;  // no number: the setting stays
+        if (errno == ERANGE || v < INT16_MIN || v > INT16_MAX) continue;
+        setting = static_cast<int16_t>(v);
+        return;
+    }
+}
+
+std::optional<int16_t> digit_prefix_value(const char* word, int digits) {
+    for (int i = 0; i < digits; ++i)
+        if (word[i] < '0' || word[i] > '9') return std::nullopt;
+    return convert_int(word);
+}
+
+bool first_letter_is(const char* word, const char* letters) {
+    return word[0] != '\0' && std::strchr(letters, word[0]) != nullptr;
+}
+
+bool ask_yes_no_letter(const char* prompt, const char* yes, const char* no) {
+    char answer[answer_size];
+    for (;;) {
+        platform::console().print("%s", prompt);
+        read_word(answer, sizeof answer);
+        if (first_letter_is(answer, yes)) return true;
+        if (first_letter_is(answer, no)) return false;
+    }
+}
+
+bool ask_yes_no_word(const char* prompt) {
+    char answer[answer_size];
+    for (;;) {
+        platform::console().print("%s", prompt);
+        read_word(answer, sizeof answer);
+        if (!std::strcmp(answer, "y") || !std::strcmp(answer, "Y")) return true;
+        if (!std::strcmp(answer, "n") || !std::strcmp(answer, "N")) return false;
+    }
+}
+
+void key_pause(const char* text) {
+    platform::console().print("%s", text);
+    platform::console().key();
+}

@@ -1,0 +1,59 @@
+// Typed entry: every answer is one word; numbers are guarded by a forbidden
+// character set, converted as "%d" or "%f" would and range-checked, and the
+// question repeats until a word passes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+// The three forbidden character sets.
+extern const char* const int_forbidden_set;     // integers: letters and punctuation
+extern const char* const real_forbidden_set;    // positive reals: as above, '.' allowed
+extern const char* const signed_forbidden_set;  // signed reals: '.' and '-' allowed
+
+// The buffer into which every checked numeric entry reads its word.
+constexpr std::size_t entry_buffer_size = 150;
+extern char entry_buffer[entry_buffer_size];
+
+// Buffer sizes of the workbench's answers.
+constexpr std::size_t answer_size = 150;
+constexpr std::size_t short_answer_size = 100;
+
+bool has_forbidden(const char* word, const char* set);
+
+// "%d" into a 16-bit integer: the longest leading number, the rest ignored.
+// Nothing when the word holds no leading number; a number outside the 16-bit
+// range gives nothing too, so every prompt asks again.
+std::optional<int16_t> convert_int(const char* word);
+// "%f" into a 32-bit float: the longest leading number, the rest ignored.
+std::optional<float> convert_real(const char* word);
+
+// Reads one answer word.
+void read_word(char* buf, std::size_t size);
+
+// Checked numeric entry with a range lo..hi (reals compared as stored floats
+// against the double bounds). Asks until a word passes.
+int16_t ask_int(const char* prompt, int lo, int hi);
+float ask_real(const char* prompt, const char* set, double lo, double hi);
+
+// Checked numeric entry without a range into a setting: a word with no leading
+// number leaves the setting as it was.
+void ask_int_setting(const char* prompt, int16_t& setting);
+
+// Digit-prefix entry: the word's first `digits` characters must be digits; then
+// it is converted with "%d". Returns nothing when the word fails the prefix or
+// the conversion, leaving the caller to ask again or to give it a meaning.
+std::optional<int16_t> digit_prefix_value(const char* word, int digits);
+
+// First-letter answer: true when the word begins with one of `letters`.
+bool first_letter_is(const char* word, const char* letters);
+
+// Asks `prompt` until the answer's first letter is one of `yes` or `no`.
+bool ask_yes_no_letter(const char* prompt, const char* yes, const char* no);
+
+// Asks `prompt` until the whole answer is "y", "Y", "n" or "N".
+bool ask_yes_no_word(const char* prompt);
+
+// Key pause: prints `text`, then waits for one key.
+void key_pause(const char* text);

@@ -1,0 +1,151 @@
+#include "menu.h"
+
+#include "console.h"
+#include "entry.h"
+#include "network.h"
+#include "pager.h"
+#include "workbench.h"
+
+namespace {
+
+const char* const box_rule =
+    "   |-----------------------------------------------------------------------|\n";
+const char* const split_rule =
+    "   |---------------------------------|-------------------------------------|\n";
+
+bool confirm_quit() {
+    auto& con = platform::console();
+    con.print("   ALL DATA OF TRAINING WILL BE LOST!\n");
+    con.print("   SAVE WEIGHTS ON FILE IF YOUR TRAINING WAS GOOD!\n");
+    con.print("   QUIT ?[y/(n)]");
+    char answer[answer_size];
+    read_word(answer, sizeof answer);
+    return first_letter_is(answer, "yY");
+}
+
+}  // namespace
+
+void print_title() {
+    auto& con = platform::console();
+    con.print("\n\n\n\n\n\n\n\n\n\n");
+    con.print("%s", box_rule);
+    con.print("   |                             KORVALE                                   |\n");
+    con.print("   |    ERROR_BACK_PROPAGATION NEURAL NETS C SOURCE CODE GENERATOR         |\n");
+    con.print("%s", box_rule);
+    con.print("\n                         PRESS RETURN TO CONTINUE\n\n\n");
+}
+
+void print_status_box() {
+    auto& con = platform::console();
+    const Workbench& s = wb;
+    con.print("%s", box_rule);
+    con.print("   | x) help           KORVALE%45s|\n", "");
+    con.print("%s", split_rule);
+    con.print("   |          FUNCTIONS              |               STATUS                |\n");
+    con.print("%s", split_rule);
+    con.print("   | a) DEF INPUT/OUTPUT/HIDDEN      | IN=%03d    |-------------------|     |\n", s.nx);
+    con.print("   | b) DATA PREPROCESSING           | OUT=%03d   |  TARGET=%01f  |     |\n", s.ny,
+              s.target_error);
+    con.print("   | c) BUBBLE FUZZY IN/OUT          | H1=%03d    |  ERROR= %01f  |     |\n", s.nh1,
+              s.epoch_error);
+    con.print("   | d) EBP ACCELERATOR              | H2=%03d    |-------------------|     |\n", s.nh2);
+    con.print("   | e) EBP LEARNING                 | IN_NORMALIZ=%d     OUT_DENORMALIZ=%d  |\n",
+              s.normaliz_flag, s.denormaliz_flag);
+    con.print("   | f) EBP_HILL_CROSSING            | TURBO_EBP1=%d  TURBO_EBP2=%d          |\n",
+              s.turbo_ebp1, s.turbo_ebp2);
+    con.print("   | g) GENETIC LEARNING             | EPSILON=%f  MOMENTUM=%f |\n", s.epsilon, s.momentum);
+    con.print("   | h) GENERALIZE_POWER TEST        | G_P_T=%d  ENTRY=%03d%%  ERROR=%03d%%     |\n", s.gpt_on,
+              s.gpt_entry_percent, s.gpt_diff_percent);
+    con.print("   | j) LOBOTOMY/MICROSURGERY        | LOBOTOMY=%d  OUT_OF_ORDER_NEURONS=%03d|\n", s.lobotomy_on,
+              s.out_of_order_links);
+    con.print("   | k) EXECUTE (TEST)               | STEP=%08d                       |\n", s.epochs_per_step);
+    con.print("   | l) WEIGHTS SAVE ON FILE         | EXAMPLES=%04d     VALID_SET=%04d    |\n", s.examples_number,
+              s.valid_set_number);
+    con.print("   | m) AUTOMATIC WEIGHTS SAVE       | EXAMPLES FILE:%-22.22s|\n", s.examples_file_name);
+    con.print("   | n) LOAD WEIGHTS FROM FILE       | VALID_SET FILE:%-21.21s|\n", s.valid_set_file_name);
+    con.print("   | o) MAPPING WEIGHTS              | DYNAMIC TEMP=%d   TEMP=%.6f      |\n", s.dynamic_temp_on, s.t);
+    con.print("   | p) C FLASH CODE GENERATOR       | THERMOSHOK=%d  STAT_EPOCHS=%06d    |\n", s.thermoshock_on,
+              s.stat_epochs);
+    con.print("   | q) MORE                         | AUTOMATIC SAVE=%d EVERY %06d EPOCHS|\n", s.autosave_on,
+              s.autosave_every);
+    con.print("   | r) QUIT FROM KORVALE            | SAVE FILE:%-26.26s|\n", s.save_file_name);
+    con.print("%s", split_rule);
+}
+
+void show_help() {
+    auto& con = platform::console();
+    con.print("%s", box_rule);
+    con.print("   |     This is a generator of neural networks in c source code           |\n");
+    con.print("   |     that you can insert in your programs as function or you           |\n");
+    con.print("   |     can use as an indipendent program.                                |\n");
+    con.print("   |     You can train the network to make prevision of any complex        |\n");
+    con.print("   |     phenomen or to recognize complex images as hand writing or        |\n");
+    con.print("   |     to give response based on historical data to complex problems.    |\n");
+    con.print("   |     Neural networks are simulations of human brain and are the        |\n");
+    con.print("   |     the most high technology of artificial intelligence actually      |\n");
+    con.print("   |     %-66s|\n", "available.");
+    con.print("%s", box_rule);
+    key_pause("                press return to continue\n");
+    page_text_file("korvale.hlp");
+}
+
+void data_preprocessing_menu() {
+    auto& con = platform::console();
+    con.print("   |-------------------------------------|\n");
+    con.print("   | 1) DATA NORMALIZATION               |\n");
+    con.print("   | 2) DATA DISTRIBUTION TEST           |\n");
+    con.print("   |-------------------------------------|\n");
+    con.print("   choose:");
+    char answer[answer_size];
+    read_word(answer, sizeof answer);
+    switch (answer[0]) {
+    case '1': break;
+    case '2': break;
+    default: break;
+    }
+}
+
+bool main_menu_cycle() {
+    print_status_box();
+    platform::console().print("   choose:");
+    char answer[answer_size];
+    read_word(answer, sizeof answer);
+    switch (answer[0]) {
+    case 'a': define_net(static_cast<NetState<max_units>&>(wb)); break;
+    case 'b': data_preprocessing_menu(); break;
+    case 'c': break;
+    case 'd': break;
+    case 'e': break;
+    case 'f': break;
+    case 'g': break;
+    case 'h': break;
+    case 'k': break;
+    case 'j': break;
+    case 'l': break;
+    case 'm': break;
+    case 'n': break;
+    case 'o': break;
+    case 'p': break;
+    case 'q': more_file_dialog(); break;
+    case 'r': return !confirm_quit();
+    case 'x': show_help(); break;
+    default: break;
+    }
+    return true;
+}
+
+int korvale_main() {
+    auto& con = platform::console();
+    try {
+        print_title();
+        con.key();
+        while (main_menu_cycle()) {
+        }
+        con.flush();
+        return 0;
+    } catch (const platform::EndOfInput&) {
+        con.print("\n");
+        con.flush();
+        return 1;
+    }
+}

@@ -1,0 +1,8 @@
+#include "workbench.h"
+
+Workbench wb;
+
+void reset_workbench() {
+    static const Workbench defaults;
+    wb = defaults;
+}
