@@ -74,9 +74,14 @@ void ask_int_setting(const char* prompt, int16_t& setting) {
     }
 }
 
-std::optional<int16_t> digit_prefix_value(const char* word, int digits) {
+bool has_digit_prefix(const char* word, int digits) {
     for (int i = 0; i < digits; ++i)
-        if (word[i] < '0' || word[i] > '9') return std::nullopt;
+        if (word[i] < '0' || word[i] > '9') return false;
+    return true;
+}
+
+std::optional<int16_t> digit_prefix_value(const char* word, int digits) {
+    if (!has_digit_prefix(word, digits)) return std::nullopt;
     return convert_int(word);
 }
 

@@ -41,6 +41,9 @@ float ask_real(const char* prompt, const char* set, double lo, double hi);
 // number leaves the setting as it was.
 void ask_int_setting(const char* prompt, int16_t& setting);
 
+// True when the word's first `digits` characters are decimal digits.
+bool has_digit_prefix(const char* word, int digits);
+
 // Digit-prefix entry: the word's first `digits` characters must be digits; then
 // it is converted with "%d". Returns nothing when the word fails the prefix or
 // the conversion, leaving the caller to ask again or to give it a meaning.

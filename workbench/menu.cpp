@@ -2,6 +2,7 @@
 
 #include "console.h"
 #include "entry.h"
+#include "execution.h"
 #include "network.h"
 #include "pager.h"
 #include "workbench.h"
@@ -119,7 +120,7 @@ bool main_menu_cycle() {
     case 'f': break;
     case 'g': break;
     case 'h': break;
-    case 'k': break;
+    case 'k': execute_net(); break;
     case 'j': break;
     case 'l': break;
     case 'm': break;

@@ -17,3 +17,13 @@ long read_numbers(std::FILE* f, float* dest, long count, float last) {
     }
     return read;
 }
+
+long read_available_numbers(std::FILE* f, float* dest, long count) {
+    long read = 0;
+    while (read != count) {
+        float v;
+        if (std::fscanf(f, "%f", &v) != 1) break;
+        dest[read++] = v;
+    }
+    return read;
+}

@@ -1,0 +1,64 @@
+// Helpers of the unit tests: a scratch working folder, typed input fed to the
+// console, captured standard output, and whole files read and written.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>  // mkdtemp
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "console.h"
+#include "scripted_console.h"
+#include "workbench.h"
+
+// Runs each test in a fresh empty folder, from the program-start state.
+class ScratchFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset_workbench();
+        old_ = std::filesystem::current_path();
+        char pattern[] = "/tmp/korvale_test_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        std::filesystem::current_path(dir_);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(old_);
+        std::filesystem::remove_all(dir_);
+    }
+
+    static void write_file(const std::string& name, const std::string& bytes) {
+        std::ofstream(name, std::ios::binary) << bytes;
+    }
+    static std::string read_file(const std::string& name) {
+        std::ifstream f(name, std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+    static bool exists(const std::string& name) { return std::filesystem::exists(name); }
+
+    // Runs `action` with `input` as the typed words; returns what it printed.
+    // Input that runs out ends the action as at the program's end of input.
+    static std::string dialog(const std::string& input, const std::function<void()>& action) {
+        platform::ScriptedConsole scripted(input);
+        ::testing::internal::CaptureStdout();
+        try {
+            action();
+        } catch (const platform::EndOfInput&) {
+            std::printf("<end of input>");
+        }
+        std::fflush(stdout);
+        return ::testing::internal::GetCapturedStdout();
+    }
+
+private:
+    std::filesystem::path old_;
+    std::filesystem::path dir_;
+};
