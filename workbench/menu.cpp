@@ -1,5 +1,6 @@
 #include "menu.h"
 
+#include "bubble_fuzzy.h"
 #include "console.h"
 #include "entry.h"
 #include "execution.h"
@@ -114,7 +115,7 @@ bool main_menu_cycle() {
     switch (answer[0]) {
     case 'a': define_net(static_cast<NetState<max_units>&>(wb)); break;
     case 'b': data_preprocessing_menu(); break;
-    case 'c': break;
+    case 'c': bubble_fuzzy_menu(); break;
     case 'd': break;
     case 'e': break;
     case 'f': break;

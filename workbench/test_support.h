@@ -19,7 +19,7 @@
 
 // Runs each test in a fresh empty folder, from the program-start state.
 class ScratchFolder : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         reset_workbench();
         old_ = std::filesystem::current_path();
