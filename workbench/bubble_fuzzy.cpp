@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "console.h"
 #include "entry.h"
@@ -111,10 +110,7 @@ bool change_parameters() {
         wb.normaliz_flag = 0;
         change_side(input_side());
     }
-    char word[short_answer_size];
-    platform::console().print("   FUZZY_OUTPUT[Y,N]:");
-    read_word(word, sizeof word);
-    if (!std::strcmp(word, "n") || !std::strcmp(word, "N")) {
+    if (ask_whole_word("   FUZZY_OUTPUT[Y,N]:", short_answer_size) == WordAnswer::no) {
         wb.fuzzy_out_flag = 0;
         return true;
     }

@@ -99,13 +99,20 @@ bool ask_yes_no_letter(const char* prompt, const char* yes, const char* no) {
     }
 }
 
-bool ask_yes_no_word(const char* prompt) {
+WordAnswer ask_whole_word(const char* prompt, std::size_t buffer) {
     char answer[answer_size];
+    if (buffer > sizeof answer) buffer = sizeof answer;
+    platform::console().print("%s", prompt);
+    read_word(answer, buffer);
+    if (!std::strcmp(answer, "y") || !std::strcmp(answer, "Y")) return WordAnswer::yes;
+    if (!std::strcmp(answer, "n") || !std::strcmp(answer, "N")) return WordAnswer::no;
+    return WordAnswer::other;
+}
+
+bool ask_yes_no_word(const char* prompt) {
     for (;;) {
-        platform::console().print("%s", prompt);
-        read_word(answer, sizeof answer);
-        if (!std::strcmp(answer, "y") || !std::strcmp(answer, "Y")) return true;
-        if (!std::strcmp(answer, "n") || !std::strcmp(answer, "N")) return false;
+        WordAnswer a = ask_whole_word(prompt);
+        if (a != WordAnswer::other) return a == WordAnswer::yes;
     }
 }
 

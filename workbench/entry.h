@@ -55,6 +55,10 @@ bool first_letter_is(const char* word, const char* letters);
 // Asks `prompt` until the answer's first letter is one of `yes` or `no`.
 bool ask_yes_no_letter(const char* prompt, const char* yes, const char* no);
 
+// Whole-word answer asked once: only "y", "Y", "n" and "N" count.
+enum class WordAnswer { yes, no, other };
+WordAnswer ask_whole_word(const char* prompt, std::size_t buffer = answer_size);
+
 // Asks `prompt` until the whole answer is "y", "Y", "n" or "N".
 bool ask_yes_no_word(const char* prompt);
 

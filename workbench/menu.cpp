@@ -5,6 +5,7 @@
 #include "entry.h"
 #include "execution.h"
 #include "network.h"
+#include "normalization.h"
 #include "pager.h"
 #include "workbench.h"
 
@@ -101,7 +102,7 @@ void data_preprocessing_menu() {
     char answer[answer_size];
     read_word(answer, sizeof answer);
     switch (answer[0]) {
-    case '1': break;
+    case '1': normalization_dialog(); break;
     case '2': break;
     default: break;
     }

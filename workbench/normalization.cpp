@@ -1,0 +1,86 @@
+#include "normalization.h"
+
+#include <filesystem>
+#include <limits>
+
+#include "console.h"
+#include "entry.h"
+#include "execution.h"
+#include "textfile.h"
+#include "workbench.h"
+
+namespace {
+
+// A signed real with no range but a finite one.
+float ask_bound(const char* prompt) {
+    return ask_real(prompt, signed_forbidden_set, std::numeric_limits<float>::lowest(),
+                    std::numeric_limits<float>::max());
+}
+
+bool same_file(const char* a, const char* b) {
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec);
+}
+
+// Step 8: one file; false when a file could not be opened, which ends the dialog.
+bool normalize_one_file() {
+    auto& con = platform::console();
+    char in_name[answer_size], out_name[answer_size];
+    con.print("   INPUT FILENAME:");
+    read_word(in_name, sizeof in_name);
+    con.print("   OUTPUT FILENAME:");
+    read_word(out_name, sizeof out_name);
+    std::FILE* in = std::fopen(in_name, "rb");
+    if (!in) {
+        con.print("   ERROR OPENING INPUT FILE\n");
+        return false;
+    }
+    platform::FileCloser close_in(in);
+    // Creating the output over the input would destroy the data before it is read.
+    std::FILE* out = same_file(in_name, out_name) ? nullptr : std::fopen(out_name, "wb");
+    if (!out) {
+        con.print("   ERROR OPENING OUTPUT FILE\n");
+        return false;
+    }
+    platform::FileCloser close_out(out);
+    normalize_number_file(in, out);
+    return true;
+}
+
+// y switches `flag` on and the fuzzy classes of its side off, n switches it
+// off, any other word leaves both.
+void ask_switch(const char* prompt, int16_t& flag, int16_t& fuzzy_flag) {
+    WordAnswer a = ask_whole_word(prompt);
+    if (a == WordAnswer::no) flag = 0;
+    if (a == WordAnswer::yes) {
+        flag = 1;
+        fuzzy_flag = 0;
+    }
+}
+
+}  // namespace
+
+void normalize_number_file(std::FILE* in, std::FILE* out) {
+    float v;
+    while (std::fscanf(in, "%f", &v) == 1) platform::text_printf(out, "%f\n", static_cast<double>(normalized(v)));
+}
+
+void normalization_dialog() {
+    ask_switch("   DO YOU WANT INPUT NORMALIZATION?(Y/N)", wb.normaliz_flag, wb.defuzzy_in_flag);
+    ask_switch("   DO YOU WANT OUTPUT DENORMALIZATION?(Y/N)", wb.denormaliz_flag, wb.fuzzy_out_flag);
+    float minimum = ask_bound("   MINIMUM VALUE:");
+    float maximum = ask_bound("   MAXIMUM VALUE:");
+    if (minimum < 0.0f) {
+        wb.offset = -minimum;
+        wb.normak = static_cast<float>(static_cast<double>(maximum) - minimum);
+    } else {
+        wb.offset = 0.0f;
+        wb.normak = maximum;
+    }
+    wb.square = ask_whole_word("   QUADRATIC NORMALIZATION[y]? ") == WordAnswer::no ? 0 : 1;
+    WordAnswer files = ask_whole_word("   LEARNING FILE NORMALIZATION(Y/N)");
+    if (files == WordAnswer::no) return;
+    if (files == WordAnswer::yes && !normalize_one_file()) return;
+    while (ask_whole_word("   DO YOU WANT NORMALIZE ANOTHER FILE(Y/N)") == WordAnswer::yes)
+        if (!normalize_one_file()) return;
+}
