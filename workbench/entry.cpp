@@ -74,6 +74,34 @@ void ask_int_setting(const char* prompt, int16_t& setting) {
     }
 }
 
+void ask_int_into(const char* prompt, int16_t& setting, const std::function<bool(long long)>& fits) {
+    for (;;) {
+        platform::console().print("%s", prompt);
+        read_word(entry_buffer, sizeof entry_buffer);
+        if (has_forbidden(entry_buffer, int_forbidden_set)) continue;
+        char* end = nullptr;
+        errno = 0;
+        long long v = std::strtoll(entry_buffer, &end, 10);
+        if (end == entry_buffer) {
+            v = setting;
+        } else if (errno != ERANGE && v >= INT16_MIN && v <= INT16_MAX) {
+            setting = static_cast<int16_t>(v);
+        }
+        if (fits(v)) return;
+    }
+}
+
+void ask_real_into(const char* prompt, const char* set, float& setting, double lo, double hi) {
+    for (;;) {
+        platform::console().print("%s", prompt);
+        read_word(entry_buffer, sizeof entry_buffer);
+        if (has_forbidden(entry_buffer, set)) continue;
+        if (auto v = convert_real(entry_buffer)) setting = *v;
+        double stored = setting;
+        if (stored >= lo && stored <= hi) return;
+    }
+}
+
 bool has_digit_prefix(const char* word, int digits) {
     for (int i = 0; i < digits; ++i)
         if (word[i] < '0' || word[i] > '9') return false;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // The three forbidden character sets.
@@ -43,6 +44,15 @@ void ask_int_setting(const char* prompt, int16_t& setting);
 
 // True when the word's first `digits` characters are decimal digits.
 bool has_digit_prefix(const char* word, int digits);
+
+// Checked numeric entry straight into a setting, asked until `fits` accepts:
+// each typed value is stored at once, also when `fits` then refuses it, and a
+// word with no leading number keeps the setting, which is tested in turn. A
+// number outside 16 bits is handed to `fits` as typed but never stored. `fits`
+// may print a message before the question comes again.
+void ask_int_into(const char* prompt, int16_t& setting, const std::function<bool(long long)>& fits);
+// The same for a real, with the range lo..hi and no message.
+void ask_real_into(const char* prompt, const char* set, float& setting, double lo, double hi);
 
 // Digit-prefix entry: the word's first `digits` characters must be digits; then
 // it is converted with "%d". Returns nothing when the word fails the prefix or

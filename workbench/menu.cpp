@@ -4,9 +4,13 @@
 #include "console.h"
 #include "entry.h"
 #include "execution.h"
+#include "generalization.h"
+#include "hill_crossing.h"
+#include "learning_dialog.h"
 #include "network.h"
 #include "normalization.h"
 #include "pager.h"
+#include "weights_file.h"
 #include "workbench.h"
 
 namespace {
@@ -117,16 +121,16 @@ bool main_menu_cycle() {
     case 'a': define_net(static_cast<NetState<max_units>&>(wb)); break;
     case 'b': data_preprocessing_menu(); break;
     case 'c': bubble_fuzzy_menu(); break;
-    case 'd': break;
-    case 'e': break;
-    case 'f': break;
+    case 'd': accelerator_dialog(wb); break;
+    case 'e': learning_dialog(wb); break;
+    case 'f': hill_crossing_dialog(wb); break;
     case 'g': break;
-    case 'h': break;
+    case 'h': generalization_test_dialog(wb); break;
     case 'k': execute_net(); break;
     case 'j': break;
-    case 'l': break;
-    case 'm': break;
-    case 'n': break;
+    case 'l': save_weights(wb, 0, ""); break;
+    case 'm': automatic_save_dialog(wb); break;
+    case 'n': load_weights(wb); break;
     case 'o': break;
     case 'p': break;
     case 'q': more_file_dialog(); break;

@@ -1,21 +1,22 @@
 #include "number_stream.h"
 
-long read_numbers(std::FILE* f, float* dest, long count, float last) {
-    long read = 0;
-    bool ended = false;
-    for (long i = 0; i != count; ++i) {
-        if (!ended) {
-            float v;
-            if (std::fscanf(f, "%f", &v) == 1) {
-                last = v;
-                ++read;
-            } else {
-                ended = true;  // a failed "%f" consumes nothing: every later read fails too
-            }
+float NumberStream::next() {
+    if (!ended) {
+        float v;
+        if (std::fscanf(f, "%f", &v) == 1) {
+            last = v;
+            ++read;
+        } else {
+            ended = true;  // what follows a failed "%f" is not read any more
         }
-        dest[i] = last;
     }
-    return read;
+    return last;
+}
+
+long read_numbers(std::FILE* f, float* dest, long count, float last) {
+    NumberStream in{f, last};
+    for (long i = 0; i != count; ++i) dest[i] = in.next();
+    return in.read;
 }
 
 long read_available_numbers(std::FILE* f, float* dest, long count) {

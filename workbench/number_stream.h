@@ -4,9 +4,20 @@
 
 #include <cstdio>
 
-// Reads `count` values into dest. Once the stream ends, or meets something that
-// is not a number, every remaining place gets the last value read (`last` when
-// none was). Returns how many values were actually read.
+// Reads a stream value by value. Once the stream ends, or meets something that
+// is not a number, no further read is tried and every later value is the last
+// one read (`last` as given when none was).
+struct NumberStream {
+    std::FILE* f;
+    float last = 0.0f;   // the value read last
+    bool ended = false;  // a read has failed: the rest repeats `last`
+    long read = 0;       // values actually read
+
+    float next();
+};
+
+// Reads `count` values into dest by the rule above, starting from `last`.
+// Returns how many values were actually read.
 long read_numbers(std::FILE* f, float* dest, long count, float last);
 
 // Reads up to `count` values into dest and stops at the first place where no

@@ -22,12 +22,15 @@ struct Workbench : NetState<max_units> {
     int16_t examples_number = 0;       // examples per epoch
     char examples_file_name[name_size] = "";
     float examples[examples_capacity] = {};  // loaded examples: nx inputs then ny targets each
+    float prev_error = 0.0f;           // epoch error of the last epoch, kept across trainings
+    float prev_prev_error = 0.0f;      // epoch error of the last-but-one epoch
 
     // Accelerators and hill crossing (rows f, o, p)
     int16_t turbo_ebp1 = 0;            // accelerator 1: epsilon follows the error
     int16_t turbo_ebp2 = 0;            // accelerator 2: momentum in the delta rule
     int16_t thermoshock_on = 0;        // thermoshock after static epochs
     int16_t stat_epochs = 0;           // static epochs allowed before a thermoshock
+    int16_t static_count = 0;          // static epochs counted so far, kept across trainings
 
     // Generalisation-power test (rows h, l, n)
     int16_t gpt_on = 0;                // test switched on

@@ -1,0 +1,101 @@
+#include "backprop.h"
+
+#include <cmath>
+
+#include "workbench.h"
+
+template <int N>
+void set_example_error(NetState<N>& net, double v) {
+    net.example_error = std::fabs(static_cast<float>(v));
+}
+
+template <int N>
+int16_t exceeds_example_error(const NetState<N>& net, double v) {
+    return std::fabs(static_cast<float>(v)) > net.example_error ? 1 : 0;
+}
+
+template void set_example_error<100>(NetState<100>&, double);
+template void set_example_error<40>(NetState<40>&, double);
+template int16_t exceeds_example_error<100>(const NetState<100>&, double);
+template int16_t exceeds_example_error<40>(const NetState<40>&, double);
+
+namespace {
+
+// Every stored value is rounded to float from a double expression; the two
+// rules are written as separate loops so that the plain one stays branch-free.
+
+// Adds each weight's share of the error to `sums` (before the weight changes),
+// then moves the weight by the plain rule.
+inline void update_row_plain(float* w, float* sums, const float* a, int n, double d, double g) {
+    for (int j = 0; j <= n; ++j) {
+        sums[j] = static_cast<float>(static_cast<double>(sums[j]) + static_cast<double>(w[j]) * d);
+        w[j] = static_cast<float>(static_cast<double>(w[j]) + static_cast<double>(a[j]) * g);
+    }
+}
+
+inline void update_row_momentum(float* w, float* dw, float* sums, const float* a, int n, double d, double g,
+                                double momentum) {
+    for (int j = 0; j <= n; ++j) {
+        if (sums) sums[j] = static_cast<float>(static_cast<double>(sums[j]) + static_cast<double>(w[j]) * d);
+        double change = static_cast<double>(a[j]) * g;
+        double previous = dw[j];
+        w[j] = static_cast<float>((static_cast<double>(w[j]) + change) + previous * momentum);
+        dw[j] = static_cast<float>(previous * momentum + change);
+    }
+}
+
+inline void update_row_plain_last(float* w, const float* a, int n, double g) {
+    for (int j = 0; j <= n; ++j)
+        w[j] = static_cast<float>(static_cast<double>(w[j]) + static_cast<double>(a[j]) * g);
+}
+
+// The delta of a hidden unit from its back-propagated error sum.
+inline double hidden_delta(float sum, float h) {
+    return static_cast<float>(static_cast<double>(sum) * h * (1.0 - static_cast<double>(h)));
+}
+
+}  // namespace
+
+void back_propagate(Workbench& w) {
+    const int nx = w.nx, ny = w.ny, nh1 = w.nh1, nh2 = w.nh2;
+    const double epsilon = w.epsilon;
+    const double momentum = w.momentum;
+    const bool with_momentum = w.turbo_ebp2 == 1;
+
+    float sum2[max_units + 1];  // back-propagated error of each hidden-2 unit
+    float sum1[max_units + 1];  // of each hidden-1 unit
+    for (int j = 0; j <= nh2; ++j) sum2[j] = 0.0f;
+    for (int j = 0; j <= nh1; ++j) sum1[j] = 0.0f;
+    w.example_error = 0.0f;
+
+    for (int o = 0; o != ny; ++o) {
+        const double target = w.target_vector[o];
+        const double y = w.y[o];
+        const double e = target - y;
+        if (exceeds_example_error(w, e)) set_example_error(w, e);
+        const double d = static_cast<float>(e * y * (1.0 - y));
+        const double g = epsilon * d;
+        if (with_momentum)
+            update_row_momentum(w.w3[o], w.delta_w3[o], sum2, w.h2, nh2, d, g, momentum);
+        else
+            update_row_plain(w.w3[o], sum2, w.h2, nh2, d, g);
+    }
+
+    for (int k = 0; k != nh2; ++k) {
+        const double d = hidden_delta(sum2[k], w.h2[k]);
+        const double g = epsilon * d;
+        if (with_momentum)
+            update_row_momentum(w.w2[k], w.delta_w2[k], sum1, w.h1, nh1, d, g, momentum);
+        else
+            update_row_plain(w.w2[k], sum1, w.h1, nh1, d, g);
+    }
+
+    for (int k = 0; k != nh1; ++k) {
+        const double d = hidden_delta(sum1[k], w.h1[k]);
+        const double g = epsilon * d;
+        if (with_momentum)
+            update_row_momentum(w.w1[k], w.delta_w1[k], nullptr, w.x, nx, d, g, momentum);
+        else
+            update_row_plain_last(w.w1[k], w.x, nx, g);
+    }
+}

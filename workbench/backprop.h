@@ -1,0 +1,19 @@
+// One on-line step of error back-propagation for the example the last forward
+// pass computed, and the two example-error routines BPTRAIN shares.
+#pragma once
+
+#include <cstdint>
+
+#include "network.h"
+
+struct Workbench;
+
+// example_error = |v| with v rounded to float.
+template <int N> void set_example_error(NetState<N>& net, double v);
+// 1 when |v|, v rounded to float, is greater than example_error; else 0.
+template <int N> int16_t exceeds_example_error(const NetState<N>& net, double v);
+
+// Records the example's largest output error and updates every used weight of
+// w3, w2, w1: the plain delta rule, or with momentum while turbo_ebp2 is on.
+// Each layer's deltas come from the weights above as they stood before the step.
+void back_propagate(Workbench& w);

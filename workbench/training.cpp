@@ -1,0 +1,133 @@
+#include "training.h"
+
+#include <cmath>
+
+#include "backprop.h"
+#include "console.h"
+#include "entry.h"
+#include "generalization.h"
+#include "random.h"
+#include "weights_file.h"
+#include "workbench.h"
+
+int examples_that_fit(int number, int width, int capacity) {
+    if (number <= 0) return 0;
+    if (width <= 0 || number <= capacity / width) return number;
+    return capacity / width;
+}
+
+void update_temperature(Workbench& w) {
+    w.t = static_cast<float>(
+        std::exp(static_cast<double>(w.epoch_error) - static_cast<double>(w.target_error)) * 0.5);
+}
+
+void train_epoch(Workbench& w) {
+    const int nx = w.nx, ny = w.ny, width = nx + ny;
+    const int count = examples_that_fit(w.examples_number, width, examples_capacity);
+    w.epoch_error = 0.0f;
+    const float* example = w.examples;
+    for (int e = 0; e != count; ++e, example += width) {
+        for (int j = 0; j != nx; ++j) w.x[j] = example[j];
+        for (int k = 0; k != ny; ++k) w.target_vector[k] = example[nx + k];
+        if (w.dynamic_temp_on) update_temperature(w);
+        forward_pass(w);
+        back_propagate(w);
+        if (w.example_error > w.epoch_error) w.epoch_error = w.example_error;
+    }
+}
+
+namespace {
+
+// Every used weight of one matrix, column by column (bias column last), each
+// column's rows in order; two draws per weight decide the direction.
+void jolt(float (&m)[max_units][max_units + 1], int rows, int sending, double step) {
+    for (int c = 0; c <= sending; ++c)
+        for (int r = 0; r != rows; ++r) {
+            int a = platform::random_draw();
+            int b = platform::random_draw();
+            // A second draw of 0 counts as "a at least twice b".
+            bool down = b == 0 || a / b > 1;
+            double v = m[r][c];
+            m[r][c] = static_cast<float>(down ? v - step : v + step);
+        }
+}
+
+}  // namespace
+
+void thermoshock(Workbench& w) {
+    if (w.epoch_error == w.prev_error || w.epoch_error == w.prev_prev_error)
+        w.static_count = next_count(w.static_count);
+    else
+        w.static_count = 0;
+    if (!(w.static_count > w.stat_epochs)) return;
+    platform::console().print("   TERMOSHOCK!\n");
+    w.static_count = 0;
+    jolt(w.w1, w.nh1, w.nx, 0.1);
+    jolt(w.w2, w.nh2, w.nh1, 0.2);
+    jolt(w.w3, w.ny, w.nh2, 0.3);
+}
+
+void adapt_epsilon(Workbench& w) {
+    if (w.epoch_error > w.prev_error) w.epsilon = static_cast<float>(static_cast<double>(w.epsilon) - 0.1);
+    if (w.epoch_error < w.prev_error) w.epsilon = static_cast<float>(static_cast<double>(w.epsilon) + 0.1);
+    if (w.epsilon < 0.01) w.epsilon = 0.01f;
+    if (w.epsilon > 0.9) w.epsilon = 0.9f;
+}
+
+void grow_hidden_layers(Workbench& w) {
+    if (w.nh1 < max_units) ++w.nh1;
+    if (w.nh2 < max_units) {
+        w.net_grown = 1;
+        ++w.nh2;
+    }
+    thermoshock(w);
+}
+
+bool gpt_entry_reached(const Workbench& w, float error) {
+    // Compared in double: a target near 0 makes the quotient too large for any
+    // whole-number type, and such an error is far from the target anyway.
+    double target = w.target_error;
+    double p = std::trunc((static_cast<double>(error) - target) * 100.0 / target);
+    return p < w.gpt_entry_percent;
+}
+
+void train_net(Workbench& w) {
+    auto& con = platform::console();
+    int16_t epoch = 0;   // printed; turns negative after 32767
+    int16_t pause = 0;   // epochs since the last pause
+    int16_t saves = 0;   // epochs since the last automatic save
+    for (;;) {
+        train_epoch(w);
+        if (w.thermoshock_on) thermoshock(w);
+        if (w.turbo_ebp1) adapt_epsilon(w);
+        w.prev_prev_error = w.prev_error;
+        w.prev_error = w.epoch_error;
+        automatic_save_tick(w, saves);
+        epoch = next_count(epoch);
+        pause = next_count(pause);
+        con.print("   EPOCH: %d   ERROR: %.8f\n", epoch, w.epoch_error);
+
+        if (w.gpt_on && gpt_entry_reached(w, w.epoch_error)) {
+            w.net_grown = 0;
+            if (!validation_test(w, w.epoch_error)) {
+                if (w.nh1 < max_units || w.nh2 < max_units) con.print("   INCREASE NEURONS NUMBER\n");
+                grow_hidden_layers(w);
+            }
+        }
+
+        if (pause == w.epochs_per_step) {
+            pause = 0;
+            con.print("   CONTINUE[Y/N]:");
+            char answer[answer_size];
+            read_word(answer, sizeof answer);
+            if (first_letter_is(answer, "nN")) return;
+        }
+        if (w.epoch_error < w.target_error && w.net_grown == 0) return;
+        if (w.epoch_error > 1.0) {
+            con.print("   ERROR DETECTED IN INPUT DATA\n");
+            return;
+        }
+        if (w.epoch_error < w.target_error)
+            con.print("   TARGET ERROR REACHED ,TRY REACHING GENERALIZATION POWER\n");
+    }
+}

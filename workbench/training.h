@@ -1,0 +1,45 @@
+// The back-propagation epoch loop with its options: dynamic temperature,
+// thermoshock, adaptive learning constant, automatic save, generalisation
+// test with growth of the hidden layers, and the pause every STEP epochs.
+#pragma once
+
+#include <cstdint>
+
+struct Workbench;
+
+// The next value of a 16-bit counter, wrapping from 32767 to -32768.
+inline int16_t next_count(int16_t c) {
+    return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint16_t>(c) + 1u));
+}
+
+// How many of `number` examples of `width` values fit in a store of `capacity`
+// values: all of them unless the sizes changed since they were loaded.
+int examples_that_fit(int number, int width, int capacity);
+
+// One epoch over the examples store: per example the inputs and targets are
+// copied in, the temperature updated when it is dynamic, then the forward pass
+// and back-propagation. epoch_error ends as the epoch's largest example error.
+// This is all of the epoch's numeric work; train_net adds the rest.
+void train_epoch(Workbench& w);
+
+// Epochs until the target error is reached, the data prove wrong, or the user
+// stops at a pause.
+void train_net(Workbench& w);
+
+// t = e^(epoch_error - target_error) x 0.5.
+void update_temperature(Workbench& w);
+
+// Counts static epochs and, past stat_epochs, jolts every used weight.
+void thermoshock(Workbench& w);
+
+// Moves epsilon by 0.1 against the trend of the epoch error, within 0.01..0.9.
+void adapt_epsilon(Workbench& w);
+
+// After a failed generalisation test: nh1 and nh2 up by one each while below
+// 100 (net_grown set when nh2 grows), then a thermoshock whatever
+// thermoshock_on says. No weight moves. The caller prints its own message.
+void grow_hidden_layers(Workbench& w);
+
+// The generalisation test's entry rule: the error lies less than
+// gpt_entry_percent per cent above the target (truncated toward zero).
+bool gpt_entry_reached(const Workbench& w, float error);
