@@ -1,0 +1,80 @@
+// For unit tests: a console that answers from a script, the program state back
+// at its start, standard output captured, and a scratch folder for files.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "console.h"
+#include "random.h"
+#include "workbench.h"
+
+class ScriptedTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset_workbench();
+        platform::random_restart();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("korvale-test-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override {
+        stop_capture();
+        if (console_) platform::set_console(previous_);
+        if (fd_ >= 0) ::close(fd_);
+        std::filesystem::remove_all(dir_);
+    }
+
+    // The words the user types, and the start of output capture.
+    void type(const std::string& text) {
+        std::string name = path("input");
+        std::ofstream(name, std::ios::binary) << text;
+        fd_ = ::open(name.c_str(), O_RDONLY);
+        console_ = std::make_unique<platform::Console>(fd_, false);
+        previous_ = platform::set_console(console_.get());
+        ::testing::internal::CaptureStdout();
+        capturing_ = true;
+    }
+    // Everything printed since type().
+    std::string output() {
+        stop_capture();
+        return captured_;
+    }
+
+    // A file in the scratch folder.
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    void write_file(const std::string& name, const std::string& text) const {
+        std::ofstream(path(name), std::ios::binary) << text;
+    }
+    std::string read_file(const std::string& name) const {
+        std::ifstream in(path(name), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+private:
+    void stop_capture() {
+        if (!capturing_) return;
+        std::fflush(stdout);
+        captured_ = ::testing::internal::GetCapturedStdout();
+        capturing_ = false;
+    }
+
+    std::filesystem::path dir_;
+    int fd_ = -1;
+    std::unique_ptr<platform::Console> console_;
+    platform::Console* previous_ = nullptr;
+    bool capturing_ = false;
+    std::string captured_;
+};
