@@ -1,5 +1,6 @@
 // For unit tests: a console that answers from a script, the program state back
 // at its start, standard output captured, and a scratch folder for files.
+// A table of cases may call TearDown() and SetUp() between its cases.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,7 +32,9 @@ protected:
     void TearDown() override {
         stop_capture();
         if (console_) platform::set_console(previous_);
+        console_.reset();
         if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
         std::filesystem::remove_all(dir_);
     }
 
