@@ -1,10 +1,9 @@
-// For unit tests: a console that answers from a script, the program state back
-// at its start, standard output captured, and a scratch folder for files.
-// A table of cases may call TearDown() and SetUp() between its cases.
+// For unit tests: the program state back at its start, a scripted console,
+// standard output captured, and a scratch folder for files. A table of cases
+// may call TearDown() and SetUp() between its cases.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,8 +13,8 @@
 #include <sstream>
 #include <string>
 
-#include "console.h"
 #include "random.h"
+#include "scripted_console.h"
 #include "workbench.h"
 
 class ScriptedTest : public ::testing::Test {
@@ -31,20 +30,14 @@ protected:
     }
     void TearDown() override {
         stop_capture();
-        if (console_) platform::set_console(previous_);
         console_.reset();
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
         std::filesystem::remove_all(dir_);
     }
 
     // The words the user types, and the start of output capture.
     void type(const std::string& text) {
-        std::string name = path("input");
-        std::ofstream(name, std::ios::binary) << text;
-        fd_ = ::open(name.c_str(), O_RDONLY);
-        console_ = std::make_unique<platform::Console>(fd_, false);
-        previous_ = platform::set_console(console_.get());
+        console_.reset();  // the console it replaced comes back first
+        console_ = std::make_unique<platform::ScriptedConsole>(text);
         ::testing::internal::CaptureStdout();
         capturing_ = true;
     }
@@ -75,9 +68,7 @@ private:
     }
 
     std::filesystem::path dir_;
-    int fd_ = -1;
-    std::unique_ptr<platform::Console> console_;
-    platform::Console* previous_ = nullptr;
+    std::unique_ptr<platform::ScriptedConsole> console_;
     bool capturing_ = false;
     std::string captured_;
 };
