@@ -21,8 +21,8 @@ template int16_t exceeds_example_error<40>(const NetState<40>&, double);
 
 namespace {
 
-// Every stored value is rounded to float from a double expression; the two
-// rules are written as separate loops so that the plain one stays branch-free.
+// Every stored value is rounded to float from a double expression. The plain
+// rule has loops of its own, doing no more per weight than it must.
 
 // Adds each weight's share of the error to `sums` (before the weight changes),
 // then moves the weight by the plain rule.
@@ -54,48 +54,46 @@ inline double hidden_delta(float sum, float h) {
     return static_cast<float>(static_cast<double>(sum) * h * (1.0 - static_cast<double>(h)));
 }
 
+// One layer of the step: for each receiving unit k its delta, then each of its
+// weights over columns 0..n (bias last) by the rule in force. `sums` gathers
+// the error for the layer below; the input layer has none.
+template <class Delta>
+inline void update_layer(float (&m)[max_units][max_units + 1], float (&dm)[max_units][max_units + 1], float* sums,
+                         const float* a, int rows, int n, double epsilon, bool with_momentum, double momentum,
+                         Delta delta) {
+    for (int k = 0; k != rows; ++k) {
+        const double d = delta(k);
+        const double g = epsilon * d;
+        if (with_momentum)
+            update_row_momentum(m[k], dm[k], sums, a, n, d, g, momentum);
+        else if (sums)
+            update_row_plain(m[k], sums, a, n, d, g);
+        else
+            update_row_plain_last(m[k], a, n, g);
+    }
+}
+
 }  // namespace
 
 void back_propagate(Workbench& w) {
-    const int nx = w.nx, ny = w.ny, nh1 = w.nh1, nh2 = w.nh2;
     const double epsilon = w.epsilon;
     const double momentum = w.momentum;
     const bool with_momentum = w.turbo_ebp2 == 1;
 
     float sum2[max_units + 1];  // back-propagated error of each hidden-2 unit
     float sum1[max_units + 1];  // of each hidden-1 unit
-    for (int j = 0; j <= nh2; ++j) sum2[j] = 0.0f;
-    for (int j = 0; j <= nh1; ++j) sum1[j] = 0.0f;
+    for (int j = 0; j <= w.nh2; ++j) sum2[j] = 0.0f;
+    for (int j = 0; j <= w.nh1; ++j) sum1[j] = 0.0f;
     w.example_error = 0.0f;
 
-    for (int o = 0; o != ny; ++o) {
-        const double target = w.target_vector[o];
+    update_layer(w.w3, w.delta_w3, sum2, w.h2, w.ny, w.nh2, epsilon, with_momentum, momentum, [&w](int o) {
         const double y = w.y[o];
-        const double e = target - y;
+        const double e = static_cast<double>(w.target_vector[o]) - y;
         if (exceeds_example_error(w, e)) set_example_error(w, e);
-        const double d = static_cast<float>(e * y * (1.0 - y));
-        const double g = epsilon * d;
-        if (with_momentum)
-            update_row_momentum(w.w3[o], w.delta_w3[o], sum2, w.h2, nh2, d, g, momentum);
-        else
-            update_row_plain(w.w3[o], sum2, w.h2, nh2, d, g);
-    }
-
-    for (int k = 0; k != nh2; ++k) {
-        const double d = hidden_delta(sum2[k], w.h2[k]);
-        const double g = epsilon * d;
-        if (with_momentum)
-            update_row_momentum(w.w2[k], w.delta_w2[k], sum1, w.h1, nh1, d, g, momentum);
-        else
-            update_row_plain(w.w2[k], sum1, w.h1, nh1, d, g);
-    }
-
-    for (int k = 0; k != nh1; ++k) {
-        const double d = hidden_delta(sum1[k], w.h1[k]);
-        const double g = epsilon * d;
-        if (with_momentum)
-            update_row_momentum(w.w1[k], w.delta_w1[k], nullptr, w.x, nx, d, g, momentum);
-        else
-            update_row_plain_last(w.w1[k], w.x, nx, g);
-    }
+        return static_cast<double>(static_cast<float>(e * y * (1.0 - y)));
+    });
+    update_layer(w.w2, w.delta_w2, sum1, w.h1, w.nh2, w.nh1, epsilon, with_momentum, momentum,
+                 [&](int k) { return hidden_delta(sum2[k], w.h2[k]); });
+    update_layer(w.w1, w.delta_w1, nullptr, w.x, w.nh1, w.nx, epsilon, with_momentum, momentum,
+                 [&](int k) { return hidden_delta(sum1[k], w.h1[k]); });
 }

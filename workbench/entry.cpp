@@ -60,18 +60,7 @@ float ask_real(const char* prompt, const char* set, double lo, double hi) {
 }
 
 void ask_int_setting(const char* prompt, int16_t& setting) {
-    for (;;) {
-        platform::console().print("%s", prompt);
-        read_word(entry_buffer, sizeof entry_buffer);
-        if (has_forbidden(entry_buffer, int_forbidden_set)) continue;
-        char* end = nullptr;
-        errno = 0;
-        long long v = std::strtoll(entry_buffer, &end, 10);
-        if (end == entry_buffer) return;  // no number: the setting stays
-        if (errno == ERANGE || v < INT16_MIN || v > INT16_MAX) continue;
-        setting = static_cast<int16_t>(v);
-        return;
-    }
+    ask_int_into(prompt, setting, [](long long v) { return v >= INT16_MIN && v <= INT16_MAX; });
 }
 
 void ask_int_into(const char* prompt, int16_t& setting, const std::function<bool(long long)>& fits) {
@@ -115,6 +104,13 @@ std::optional<int16_t> digit_prefix_value(const char* word, int digits) {
 
 bool first_letter_is(const char* word, const char* letters) {
     return word[0] != '\0' && std::strchr(letters, word[0]) != nullptr;
+}
+
+bool ask_letter(const char* prompt, const char* letters) {
+    platform::console().print("%s", prompt);
+    char answer[answer_size];
+    read_word(answer, sizeof answer);
+    return first_letter_is(answer, letters);
 }
 
 bool ask_yes_no_letter(const char* prompt, const char* yes, const char* no) {

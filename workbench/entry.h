@@ -62,6 +62,9 @@ std::optional<int16_t> digit_prefix_value(const char* word, int digits);
 // First-letter answer: true when the word begins with one of `letters`.
 bool first_letter_is(const char* word, const char* letters);
 
+// Asks `prompt` once: true when the answer begins with one of `letters`.
+bool ask_letter(const char* prompt, const char* letters);
+
 // Asks `prompt` until the answer's first letter is one of `yes` or `no`.
 bool ask_yes_no_letter(const char* prompt, const char* yes, const char* no);
 

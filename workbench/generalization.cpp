@@ -13,10 +13,7 @@
 
 void generalization_test_dialog(Workbench& w) {
     auto& con = platform::console();
-    con.print("   DO YOU WANT GENERALIZE_POWER TEST[Y/N]:");
-    char answer[answer_size];
-    read_word(answer, sizeof answer);
-    if (!first_letter_is(answer, "yY")) {
+    if (!ask_letter("   DO YOU WANT GENERALIZE_POWER TEST[Y/N]:", "yY")) {
         w.net_grown = 0;
         w.gpt_on = 0;
         return;

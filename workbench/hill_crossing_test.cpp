@@ -12,47 +12,34 @@ class OptionDialogs : public ScriptedTest {};
 const std::string thermo_q = "   DO YOU WANT TERMOSHOCK?[y/n]";
 const std::string temp_q = "   DO YOU WANT DINAMIC TEMPERATURE?[y/n]";
 
-TEST_F(OptionDialogs, ThermoshockWithItsStaticEpochs) {
-    wb.t = 0.7f;
-    type("maybe\nyes\n0\n");
-    hill_crossing_dialog(wb);
-    EXPECT_EQ(output(), thermo_q + thermo_q + "   MAX STATIC EPOCH NUMBER:   TERMOSHOCK ACTIVED\n");
-    EXPECT_EQ(wb.thermoshock_on, 1);
-    EXPECT_EQ(wb.stat_epochs, 0);
-    EXPECT_EQ(wb.t, 0.7f);
-}
-
-TEST_F(OptionDialogs, ThermoshockWhileTheTemperatureIsDynamicConfirmsNothing) {
-    wb.dynamic_temp_on = 1;
-    type("Y\n32767\n");
-    hill_crossing_dialog(wb);
-    EXPECT_EQ(output(), thermo_q + "   MAX STATIC EPOCH NUMBER:");
-    EXPECT_EQ(wb.thermoshock_on, 1);
-    EXPECT_EQ(wb.dynamic_temp_on, 1);
-    EXPECT_EQ(wb.stat_epochs, 32767);
-}
-
-TEST_F(OptionDialogs, NeitherOptionResetsTheTemperature) {
-    wb.thermoshock_on = 1;
-    wb.dynamic_temp_on = 1;
-    wb.t = 0.3f;
-    type("no\nmaybe\nn\n");
-    hill_crossing_dialog(wb);
-    EXPECT_EQ(output(), thermo_q + temp_q + temp_q);
-    EXPECT_EQ(wb.thermoshock_on, 0);
-    EXPECT_EQ(wb.dynamic_temp_on, 0);
-    EXPECT_EQ(wb.t, 1.0f);
-}
-
-TEST_F(OptionDialogs, DynamicTemperatureKeepsT) {
-    wb.thermoshock_on = 1;
-    wb.t = 0.3f;
-    type("N\nyes\n");
-    hill_crossing_dialog(wb);
-    EXPECT_EQ(output(), thermo_q + temp_q + "   DINAMIC TEMPERATURE ACTIVED\n");
-    EXPECT_EQ(wb.thermoshock_on, 0);
-    EXPECT_EQ(wb.dynamic_temp_on, 1);
-    EXPECT_EQ(wb.t, 0.3f);
+TEST_F(OptionDialogs, HillCrossing) {
+    struct State { int16_t thermoshock_on, stat_epochs, dynamic_temp_on; float t; };
+    struct Case { const char* typed; State before; std::string out; State after; };
+    const std::string stat_q = "   MAX STATIC EPOCH NUMBER:";
+    const Case cases[] = {
+        {"maybe\nyes\n0\n", {0, 5, 0, 0.7f}, thermo_q + thermo_q + stat_q + "   TERMOSHOCK ACTIVED\n",
+         {1, 0, 0, 0.7f}},
+        // Thermoshock while the temperature is dynamic: both on, nothing confirmed.
+        {"Y\n32767\n", {0, 0, 1, 0.7f}, thermo_q + stat_q, {1, 32767, 1, 0.7f}},
+        // Neither: t back to 1.0, nothing confirmed.
+        {"no\nmaybe\nn\n", {1, 2, 1, 0.3f}, thermo_q + temp_q + temp_q, {0, 2, 0, 1.0f}},
+        {"N\nyes\n", {1, 2, 0, 0.3f}, thermo_q + temp_q + "   DINAMIC TEMPERATURE ACTIVED\n", {0, 2, 1, 0.3f}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        wb.thermoshock_on = c.before.thermoshock_on;
+        wb.stat_epochs = c.before.stat_epochs;
+        wb.dynamic_temp_on = c.before.dynamic_temp_on;
+        wb.t = c.before.t;
+        type(c.typed);
+        hill_crossing_dialog(wb);
+        EXPECT_EQ(output(), c.out) << c.typed;
+        EXPECT_EQ(wb.thermoshock_on, c.after.thermoshock_on) << c.typed;
+        EXPECT_EQ(wb.stat_epochs, c.after.stat_epochs) << c.typed;
+        EXPECT_EQ(wb.dynamic_temp_on, c.after.dynamic_temp_on) << c.typed;
+        EXPECT_EQ(wb.t, c.after.t) << c.typed;
+        TearDown();
+    }
 }
 
 const std::string acc1_q = "   DO YOU WANT EPSILON f(ERROR)DECREASING?(Y/N):";

@@ -47,10 +47,7 @@ void learning_dialog(Workbench& w) {
     }
     platform::FileCloser closer(f);
 
-    con.print("   WEIGHT RANDOM INITIALIZATION?[Y/(N)]:");
-    char answer[answer_size];
-    read_word(answer, sizeof answer);
-    if (first_letter_is(answer, "yY")) randomize_weights(w);
+    if (ask_letter("   WEIGHT RANDOM INITIALIZATION?[Y/(N)]:", "yY")) randomize_weights(w);
 
     read_examples_file(f, w.examples, w.examples_number, width);
     train_net(w);

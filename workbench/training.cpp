@@ -117,10 +117,7 @@ void train_net(Workbench& w) {
 
         if (pause == w.epochs_per_step) {
             pause = 0;
-            con.print("   CONTINUE[Y/N]:");
-            char answer[answer_size];
-            read_word(answer, sizeof answer);
-            if (first_letter_is(answer, "nN")) return;
+            if (ask_letter("   CONTINUE[Y/N]:", "nN")) return;
         }
         if (w.epoch_error < w.target_error && w.net_grown == 0) return;
         if (w.epoch_error > 1.0) {

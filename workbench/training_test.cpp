@@ -171,6 +171,23 @@ TEST_F(TrainNet, AutomaticSaveThatCannotCreateItsFileGoesOn) {
     EXPECT_EQ(output(), failed + epoch_line(1, 0.5) + failed + epoch_line(2, 0.5) + "   CONTINUE[Y/N]:");
 }
 
+TEST_F(TrainNet, PeriodsOfZeroComeRoundWhenTheCountersWrap) {
+    one_unit_net(0.0f, 1.0f);
+    wb.epsilon = 0.0f;
+    wb.autosave_on = 1;
+    std::snprintf(wb.save_file_name, sizeof wb.save_file_name, "%s", path("auto.wts").c_str());
+    type("n\n");
+    train_net(wb);
+    const std::string out = output();
+    // Epoch 32768 prints as -32768, epoch 65536 as 0; only there do the save
+    // and the pause come.
+    EXPECT_NE(out.find(epoch_line(32767, 0.5) + epoch_line(-32768, 0.5)), std::string::npos);
+    const std::string end = "   SAVE LEARNED\n" + epoch_line(0, 0.5) + "   CONTINUE[Y/N]:";
+    ASSERT_GE(out.size(), end.size());
+    EXPECT_EQ(out.substr(out.size() - end.size()), end);
+    EXPECT_EQ(out.find("SAVE LEARNED"), out.rfind("SAVE LEARNED"));
+}
+
 TEST_F(TrainNet, FailedGeneralisationTestGrowsTheNetAndTrainsOnBelowTheTarget) {
     one_unit_net(0.0f, 0.5f);  // zero weights give 0.5: training error 0
     wb.target_error = 0.1f;

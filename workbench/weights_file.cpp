@@ -124,10 +124,7 @@ void load_weights(Workbench& w) {
 
 void automatic_save_dialog(const AutosaveSettings& s) {
     auto& con = platform::console();
-    con.print("   DO YOU WANT AUTOMATIC WEIGHT SAVE?[Y/N]:");
-    char answer[answer_size];
-    read_word(answer, sizeof answer);
-    if (!first_letter_is(answer, "yY")) {
+    if (!ask_letter("   DO YOU WANT AUTOMATIC WEIGHT SAVE?[Y/N]:", "yY")) {
         s.autosave_on = 0;
         con.print("   AUTOMATIC SAVE DISACTIVED\n");
         return;
