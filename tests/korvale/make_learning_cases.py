@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes the transcript cases of learning, options, generalisation test and
 weights files: input, expected and fixtures. The expected output is composed
-from the program's specified texts; the few trained numbers come from a small
-independent model of the float arithmetic below (every stored value rounded
-to 32 bits, every expression in double precision)."""
+from the program's own message texts; the few trained numbers come from a
+small independent model of the float arithmetic below (every stored value
+rounded to 32 bits, every expression in double precision)."""
 import math
 import os
 import struct
