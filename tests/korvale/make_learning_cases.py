@@ -123,6 +123,39 @@ def epoch_1111(w, examples, eps):
     return worst
 
 
+def epoch_1111_options(w, dw, examples, eps, momentum, target, temp):
+    """The same epoch with momentum (dw holds the last changes) and the dynamic
+    temperature; returns the epoch error and the last temperature."""
+    worst = 0.0
+
+    def act(a):
+        return f32(1.0 / (math.exp(-f32(a) / f32(temp)) + 1.0))
+
+    def move(layer, a, d):
+        g = eps * d
+        for j, aj in enumerate((a, 1.0)):
+            change = aj * g
+            prev = dw[layer][j]
+            w[layer][j] = f32((w[layer][j] + change) + prev * momentum)
+            dw[layer][j] = f32(prev * momentum + change)
+
+    for x, t in examples:
+        temp = f32(math.exp(worst - target) * 0.5)
+        h1 = act(f32(f32(0.0 + w[0][0] * x) + w[0][1] * 1.0))
+        h2 = act(f32(f32(0.0 + w[1][0] * h1) + w[1][1] * 1.0))
+        y = act(f32(f32(0.0 + w[2][0] * h2) + w[2][1] * 1.0))
+        worst = max(worst, abs(f32(t - y)))
+        d3 = f32((t - y) * y * (1.0 - y))
+        s2 = f32(0.0 + w[2][0] * d3)
+        move(2, h2, d3)
+        d2 = f32(s2 * h2 * (1.0 - h2))
+        s1 = f32(0.0 + w[1][0] * d2)
+        move(1, h1, d2)
+        d1 = f32(s1 * h1 * (1.0 - h1))
+        move(0, x, d1)
+    return worst, temp
+
+
 def weights_text(sizes, t, w3, w2, w1):
     text = "".join("%d\r\n" % v for v in sizes) + "%f\r\n" % t
     for m in (w3, w2, w1):
@@ -191,6 +224,48 @@ def case_learning_short_training():
     saved = weights_text([1, 1, 1, 1], 1.0, [w[2]], [w[1]], [w[0]])
     s.write("learning_short_training", fixtures={"two.lrn": b"1\r\n1\r\n0\r\n0.25\r\n"},
             written={"auto.wts": saved})
+
+
+def case_learning_with_options():
+    # Accelerator 1, momentum and the dynamic temperature chosen through the
+    # menus, then three epochs: the box shows the moved epsilon and the last t.
+    s = Session()
+    define(s, 1, 1, 1, 1)
+    s.menu("d", "   DO YOU WANT EPSILON f(ERROR)DECREASING?(Y/N):   ACCELERATOR 1 ACTIVED\n"
+           "   DO YOU WANT MOMENTUM IN DELTA RULE?(Y/N):   ACCELERATOR 2 ACTIVED\n   MOMENTUM:(0.1-0.9)",
+           turbo_ebp1=1, turbo_ebp2=1, momentum=f32(0.5))
+    s.answers("Y", "y", "0.5")
+    s.menu("f", "   DO YOU WANT TERMOSHOCK?[y/n]   DO YOU WANT DINAMIC TEMPERATURE?[y/n]"
+           "   DINAMIC TEMPERATURE ACTIVED\n", dynamic_temp_on=1)
+    s.answers("n", "y")
+    w = [[0.0, 0.0], [0.0, 0.0], [0.0, 0.0]]
+    dw = [[0.0, 0.0], [0.0, 0.0], [0.0, 0.0]]
+    examples = [(1.0, f32(0.9)), (0.5, f32(0.2))]
+    target = f32(0.01)
+    eps = f32(0.5)
+    prev = 0.0
+    lines = ""
+    temp = 1.0
+    for n in (1, 2, 3):
+        err, temp = epoch_1111_options(w, dw, examples, eps, f32(0.5), target, temp)
+        if err > prev:
+            eps = f32(eps - 0.1)
+        if err < prev:
+            eps = f32(eps + 0.1)
+        if eps < 0.01:
+            eps = f32(0.01)
+        if eps > 0.9:
+            eps = f32(0.9)
+        prev = err
+        lines += epoch_line(n, err)
+    s.menu("e", "   EXAMPLES NUMBER:   MAX ADMITTED ERROR[0.0001>0.99]:   LEARNING CONSTANT:[0.001>0.99]:"
+           "   NUMBER OF EPOCHS FOR STEP=   EXAMPLES FILENAME:   WEIGHT RANDOM INITIALIZATION?[Y/(N)]:" +
+           lines + "   CONTINUE[Y/N]:",
+           examples_number=2, target_error=target, epsilon=eps, epochs_per_step=3,
+           examples_file_name="two.lrn", epoch_error=prev, t=temp)
+    s.answers("2", "0.01", "0.5", "3", "two.lrn", "n", "N")
+    s.quit()
+    s.write("learning_with_options", fixtures={"two.lrn": b"1 0.9\n0.5 0.2\n"})
 
 
 def case_option_dialogs():
@@ -272,5 +347,5 @@ def case_weights_files():
 
 
 for make in [case_learning_undefined_net, case_learning_zero_examples, case_learning_short_training,
-             case_option_dialogs, case_generalization_dialog, case_weights_files]:
+             case_learning_with_options, case_option_dialogs, case_generalization_dialog, case_weights_files]:
     make()
