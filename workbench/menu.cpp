@@ -10,6 +10,7 @@
 #include "network.h"
 #include "normalization.h"
 #include "pager.h"
+#include "source_generator.h"
 #include "weights_file.h"
 #include "workbench.h"
 
@@ -132,7 +133,7 @@ bool main_menu_cycle() {
     case 'm': automatic_save_dialog(wb); break;
     case 'n': load_weights(wb); break;
     case 'o': break;
-    case 'p': break;
+    case 'p': generate_net_source(); break;
     case 'q': more_file_dialog(); break;
     case 'r': return !confirm_quit();
     case 'x': show_help(); break;
