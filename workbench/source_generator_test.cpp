@@ -485,4 +485,52 @@ TEST_F(SourceFiles, AFileThatCannotBeCreatedIsReportedAndTheEarlierOnesStayEmpty
     }
 }
 
+// The dialogue, answered from a pipe, in the temporary folder.
+class SourceDialogue : public SourceFiles {
+protected:
+    void SetUp() override {
+        SourceFiles::SetUp();
+        ASSERT_EQ(getcwd(old_dir, sizeof old_dir), old_dir);
+        ASSERT_EQ(chdir(dir.c_str()), 0);
+    }
+    void TearDown() override {
+        EXPECT_EQ(chdir(old_dir), 0);
+        SourceFiles::TearDown();
+    }
+    void answer(const std::string& typed) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        ASSERT_EQ(write(fds[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+        close(fds[1]);
+        platform::Console console(fds[0], false);
+        platform::Console* previous = platform::set_console(&console);
+        generate_net_source();
+        platform::console().flush();
+        platform::set_console(previous);
+        close(fds[0]);
+    }
+    std::string listing() {
+        std::string cmd = "ls -A '" + dir + "' > '" + dir + ".list'";
+        EXPECT_EQ(std::system(cmd.c_str()), 0);
+        std::string text = file_text(dir + ".list");
+        std::remove((dir + ".list").c_str());
+        return text;
+    }
+    char old_dir[4096];
+};
+
+TEST_F(SourceDialogue, AnswerBeginningWithNWritesNothing) {
+    for (const char* no : {"n\n", "No\n", "nothing\n", "N\n"}) {
+        answer(no);
+        EXPECT_EQ(listing(), "") << no;
+    }
+}
+
+TEST_F(SourceDialogue, LongNameIsCutToNinetyFiveCharacters) {
+    std::string name(120, 'a');
+    answer("y " + name + " p\n");
+    std::string kept(95, 'a');
+    EXPECT_EQ(listing(), kept + ".c\n" + kept + ".h\n" + kept + ".in\n" + kept + ".out\n");
+}
+
 }  // namespace
