@@ -217,6 +217,8 @@ void write_output(std::FILE* out, const char* name) {
     write_lines(out, lines);
 }
 
+// A normak of 0 (the normalisation dialog's divisor for a one-point data
+// range) divides by 1, as the workbench does.
 void write_normalizer(std::FILE* out, bool body) {
     text_printf(out, "input_data_normalizer()\n");
     text_printf(out, "/*normalization to values v 0<v<1*/\n");
@@ -224,7 +226,9 @@ void write_normalizer(std::FILE* out, bool body) {
     if (body) {
         static const char* const lines[] = {
             "   int k=0;\n",
-            "   while(k!=nx) {x[k]=(x[k]+offset)/normak;k++;}\n",
+            "   float n=normak;\n",
+            "   if(n==0) n=1;\n",
+            "   while(k!=nx) {x[k]=(x[k]+offset)/n;k++;}\n",
             "   k=0;\n",
             "   if(square)while(k!=nx) {x[k]=x[k]*x[k];k++;}\n",
             nullptr};
@@ -240,9 +244,11 @@ void write_denormalizer(std::FILE* out, bool body) {
     if (body) {
         static const char* const lines[] = {
             "   int k=0;\n",
+            "   float n=normak;\n",
+            "   if(n==0) n=1;\n",
             "   if(square)while(k!=ny) {y[k]=sqrt(y[k]);k++;}\n",
             "   k=0;\n",
-            "   while(k!=ny) {y[k]=y[k]*normak-offset;k++;}\n",
+            "   while(k!=ny) {y[k]=y[k]*n-offset;k++;}\n",
             nullptr};
         write_lines(out, lines);
     }
@@ -252,7 +258,8 @@ void write_denormalizer(std::FILE* out, bool body) {
 
 // The step back to the "$" line goes to the position remembered before that
 // line, so the "&" replaces exactly what was written whatever a line end takes.
-// A class of equal limits holds only its own value, which is its mid-point.
+// A class of equal limits holds only its own value, which is its mid-point;
+// a value on a limit can put z a rounding past 1, where acos has no value.
 void write_fuzzification_out(std::FILE* out, bool body) {
     text_printf(out, "fuzzification_out(fpout)\n");
     text_printf(out, "FILE *fpout;\n");
@@ -274,8 +281,13 @@ void write_fuzzification_out(std::FILE* out, bool body) {
             "        if((y[k]>=class_min_o[j][kh])&&(y[k]<=class_max_o[j][kh]))\n",
             "          {\n",
             "           if(class_max_o[j][kh]!=class_min_o[j][kh])\n",
-            "           believe=sin(acos(2*((class_max_o[j][kh]+class_min_o[j][kh])/2-y[k])/"
-            "(class_max_o[j][kh]-class_min_o[j][kh])));\n",
+            "             {\n",
+            "              believe=2*((class_max_o[j][kh]+class_min_o[j][kh])/2-y[k])/"
+            "(class_max_o[j][kh]-class_min_o[j][kh]);\n",
+            "              if(believe>1) believe=1;\n",
+            "              if(believe<-1) believe=-1;\n",
+            "              believe=sin(acos(believe));\n",
+            "             }\n",
             "           else believe=1;\n",
             "           fprintf(fpout,\"%%d\\n%%f\\n\",j,believe);\n",
             "           dollar=ftell(fpout);\n",
@@ -301,7 +313,9 @@ void write_fuzzification_out(std::FILE* out, bool body) {
 
 // Every read is tested: a file that ends (or stops at a word that is no number)
 // ends the reading, and the inputs not reached keep their values. A class
-// number outside the ten rows of the tables carries no membership. The
+// number outside the ten rows of the tables, or a strength outside 0..1 (which
+// no writer gives and which could make the blend's weights sum to 0), carries
+// no membership. The
 // separator word is read whole, only its first 99 characters kept.
 void write_defuzzification_in(std::FILE* out, bool body) {
     text_printf(out, "defuzzification_in(fpin)\n");
@@ -322,7 +336,7 @@ void write_defuzzification_in(std::FILE* out, bool body) {
             "      jkh:\n",
             "      if(fscanf(fpin,\"%%d\",&class)!=1) return;\n",
             "      if(fscanf(fpin,\"%%f\",&believe)!=1) return;\n",
-            "      if((class<0)||(class>9)) believe=0;\n",
+            "      if((class<0)||(class>9)||!((believe>0)&&(believe<=1))) believe=0;\n",
             "      if(believe)\n",
             "      {\n",
             "      x[k]=(class_max_i[class][kh]+class_min_i[class][kh])/2;\n",

@@ -272,6 +272,30 @@ TEST_F(GeneratedSource, ClassOfEqualLimitsHoldingTheOutputGivesFullStrength) {
     expect_records(file_text("feq.out"), {{0, 1.0, '$'}, {1, 1.0, '&'}, {0, 1.0, '$'}, {1, 1.0, '&'}});
 }
 
+// With single-precision sums these limits put z a rounding past 1 when the
+// output equals them; the strength there is 0 all the same.
+TEST_F(GeneratedSource, OutputOnAClassLimitGetsStrengthZero) {
+    for (int c = 0; c != 4; ++c) wb.w3[0][c] = wb.w3[1][c] = 0;  // both outputs exactly 0.5
+    wb.fuzzy_out_flag = 1;
+    wb.extend_o = 1;
+    set_class(wb.class_number_o, wb.class_min_o, wb.class_max_o, 0, {{0.002f, 0.5f}, {0.5f, 0.506f}});
+    EXPECT_EQ(generate_and_run("flim", SourceForm::program, "0 0 0\n"), 1);
+    std::string text = file_text("flim.out");
+    EXPECT_EQ(text, "0\n0.000000\n$\n1\n0.000000\n&\n0\n0.000000\n$\n1\n0.000000\n&\n");
+}
+
+TEST_F(GeneratedSource, NormakOfZeroDividesByOne) {
+    wb.normaliz_flag = 1;
+    wb.denormaliz_flag = 1;
+    wb.offset = 0.25f;
+    wb.normak = 0.0f;
+    wb.square = 0;
+    EXPECT_EQ(generate_and_run("nk0", SourceForm::program, "0.25 -0.5 0.5\n"), 1);
+    std::vector<double> y = outputs_for({0.5, -0.25, 0.75});
+    for (double& v : y) v -= 0.25;
+    expect_values(file_text("nk0.out"), y, 1e-5);
+}
+
 TEST_F(GeneratedSource, FuzzyInputTurnsClassStrengthsIntoInputs) {
     set_input_classes();
     EXPECT_EQ(generate_and_run("fin", SourceForm::program, fuzzy_input()), 1);
@@ -306,6 +330,7 @@ TEST_F(GeneratedSource, FuzzyInputReaderEndsOnShortOrOddFiles) {
         {"ends between runs", "2\n0.6\n&\n", {0.75, 0, 0}},
         {"stops at a word", "2 0.6 & end", {0.75, 0, 0}},
         {"class outside the tables", "12 0.9 $ 1 0.5 & -1 0.7 & 3 0.5 &", {0.5, 0, 0.7}},
+        {"strengths outside 0..1", "1 1.5 $ 2 0.6 & 0 -0.8 & 3 0.5 &", {0.75, 0, 0.7}},
         {"long separator", "1 0.968246 " + long_dollar + " 2 0.6 & 0 0.8 & 3 0.5 &",
          {fuzzy_input_values()[0], 0.3, 0.7}},
     };
