@@ -106,8 +106,8 @@ protected:
             write_file("caller.c", caller);
             sources += " caller.c";
         }
-        std::string build = std::string(GENERATED_CC) + " -std=gnu89 -Dfar= -I. -o " + name + "_run " + sources +
-                            " -lm 2>build.log";
+        std::string build = std::string(GENERATED_CC) + " -std=gnu89 -Dfar= -I. " + extra_flags + " -o " + name +
+                            "_run " + sources + " -lm 2>build.log";
         int built = std::system(build.c_str());
         EXPECT_EQ(built, 0) << file_text("build.log");
         if (built != 0) return -1;
@@ -187,6 +187,7 @@ protected:
 
     std::string dir;
     char old_dir[4096];
+    std::string extra_flags;  // for the generated program's build
 };
 
 TEST_F(GeneratedSource, PlainProgramRunsTheNetOnItsInputFile) {
@@ -195,6 +196,27 @@ TEST_F(GeneratedSource, PlainProgramRunsTheNetOnItsInputFile) {
     EXPECT_EQ(out.find('\r'), std::string::npos);
     EXPECT_EQ(file_text("run.log"), "");
     expect_values(out, outputs_for({0.25, -0.5, 0.75}), 1e-5);
+}
+
+// Built with the address checker, a net of full layers shows that every bias
+// value has its slot in the emitted vectors.
+TEST_F(GeneratedSource, FullLayersKeepTheirBiasSlots) {
+    wb.nx = wb.nh1 = wb.nh2 = wb.ny = max_units;
+    for (int i = 0; i != max_units; ++i)
+        for (int c = 0; c != max_units + 1; ++c) {
+            wb.w1[i][c] = static_cast<float>(0.15 * std::sin(0.7 * i + 1.3 * c));
+            wb.w2[i][c] = static_cast<float>(0.2 * std::cos(1.1 * i - 0.6 * c));
+            wb.w3[i][c] = static_cast<float>(0.25 * std::sin(0.9 * i + 0.4 * c));
+        }
+    std::string input;
+    std::vector<double> x;
+    for (int k = 0; k != max_units; ++k) {
+        x.push_back(0.01 * k);
+        input += std::to_string(0.01 * k) + "\n";
+    }
+    extra_flags = "-fsanitize=address -fno-omit-frame-pointer";
+    EXPECT_EQ(generate_and_run("full", SourceForm::program, input), 1) << file_text("run.log");
+    expect_values(file_text("full.out"), outputs_for(x), 1e-5);
 }
 
 TEST_F(GeneratedSource, FunctionFormCalledByAProgramWritesTheSameFile) {
