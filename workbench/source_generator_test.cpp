@@ -11,6 +11,7 @@
 #include <string>
 
 #include "console.h"
+#include "scripted_console.h"
 #include "workbench.h"
 
 namespace {
@@ -456,21 +457,11 @@ TEST_F(SourceFiles, AFileThatCannotBeCreatedIsReportedAndTheEarlierOnesStayEmpty
         std::string name = dir + "/n" + (c.blocked + 1);
         // A folder of the file's name cannot be opened as a file.
         ASSERT_EQ(mkdir((name + c.blocked).c_str(), 0700), 0);
-        std::FILE* captured = std::tmpfile();
-        int saved = dup(1);
-        std::fflush(stdout);
-        dup2(fileno(captured), 1);
+        ::testing::internal::CaptureStdout();
         bool ok = write_net_source_files(name.c_str(), SourceForm::program);
         platform::console().flush();
-        std::fflush(stdout);
-        dup2(saved, 1);
-        close(saved);
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.message);
         EXPECT_FALSE(ok);
-        std::rewind(captured);
-        char printed[100] = {};
-        std::size_t got = std::fread(printed, 1, sizeof printed - 1, captured);
-        std::fclose(captured);
-        EXPECT_EQ(std::string(printed, got), c.message);
         bool before = true;
         for (const char* ext : order) {
             if (!std::string(ext).compare(c.blocked)) {
@@ -498,16 +489,9 @@ protected:
         SourceFiles::TearDown();
     }
     void answer(const std::string& typed) {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        ASSERT_EQ(write(fds[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
-        close(fds[1]);
-        platform::Console console(fds[0], false);
-        platform::Console* previous = platform::set_console(&console);
+        platform::ScriptedConsole scripted(typed);
         generate_net_source();
         platform::console().flush();
-        platform::set_console(previous);
-        close(fds[0]);
     }
     std::string listing() {
         std::string cmd = "ls -A '" + dir + "' > '" + dir + ".list'";

@@ -198,6 +198,18 @@ TEST_F(GeneratedSource, PlainProgramRunsTheNetOnItsInputFile) {
     expect_values(out, outputs_for({0.25, -0.5, 0.75}), 1e-5);
 }
 
+TEST_F(GeneratedSource, DynamicTemperatureIsCarriedIntoTheActivation) {
+    wb.dynamic_temp_on = 1;
+    wb.t = 0.6180339f;
+    EXPECT_EQ(generate_and_run("temp", SourceForm::program, "0.25 -0.5 0.75\n"), 1);
+    std::vector<double> y = outputs_for({0.25, -0.5, 0.75});
+    wb.t = 1.0f;
+    std::vector<double> cold = outputs_for({0.25, -0.5, 0.75});
+    EXPECT_GT(std::fabs(y[0] - cold[0]), 1e-3);
+    wb.t = 0.6180339f;
+    expect_values(file_text("temp.out"), y, 1e-5);
+}
+
 // Built with the address checker, a net of full layers shows that every bias
 // value has its slot in the emitted vectors.
 TEST_F(GeneratedSource, FullLayersKeepTheirBiasSlots) {
