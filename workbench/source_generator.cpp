@@ -1,7 +1,6 @@
 #include "source_generator.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "console.h"
 #include "entry.h"
