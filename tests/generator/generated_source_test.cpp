@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "execution.h"
+#include "network.h"
 #include "source_generator.h"
 #include "workbench.h"
 
@@ -185,6 +187,38 @@ protected:
         return {(0.75 * 0.6 + 0.5 * first) / (0.6 + first), 0.3, 0.7};
     }
 
+    // The workbench's own execution (menu k) on the same input: its net.out.
+    static std::string korvale_net_out(const std::string& input) {
+        write_file("net.in", input);
+        EXPECT_EQ(read_net_in(), 1);
+        forward_pass(static_cast<NetState<max_units>&>(wb));
+        write_net_out();
+        return file_text("net.out");
+    }
+
+    // The generated program's output file against the workbench's net.out for
+    // the same input: the same words, but for the workbench's closing line in
+    // the plain form; reals within the six-decimal rounding of the weights and
+    // settings (a few units of the sixth decimal), everything else equal.
+    static void expect_as_korvale(const std::string& generated, const std::string& input) {
+        std::string korvale = korvale_net_out(input);
+        std::vector<std::string> want = words(korvale);
+        if (wb.fuzzy_out_flag == 0) {
+            ASSERT_FALSE(want.empty());
+            EXPECT_EQ(want.back(), "0.000000");
+            want.pop_back();
+        }
+        std::vector<std::string> got = words(generated);
+        ASSERT_EQ(got.size(), want.size()) << generated << "\n--- net.out:\n" << korvale;
+        for (std::size_t i = 0; i != want.size(); ++i) {
+            if (want[i].find('.') == std::string::npos)
+                EXPECT_EQ(got[i], want[i]) << "word " << i;
+            else
+                EXPECT_NEAR(std::strtod(got[i].c_str(), nullptr), std::strtod(want[i].c_str(), nullptr), 3e-6)
+                    << "word " << i;
+        }
+    }
+
     std::string dir;
     char old_dir[4096];
     std::string extra_flags;  // for the generated program's build
@@ -196,6 +230,7 @@ TEST_F(GeneratedSource, PlainProgramRunsTheNetOnItsInputFile) {
     EXPECT_EQ(out.find('\r'), std::string::npos);
     EXPECT_EQ(file_text("run.log"), "");
     expect_values(out, outputs_for({0.25, -0.5, 0.75}), 1e-5);
+    expect_as_korvale(out, "0.25 -0.5\n0.75\n9.0\n");
 }
 
 TEST_F(GeneratedSource, DynamicTemperatureIsCarriedIntoTheActivation) {
@@ -229,6 +264,7 @@ TEST_F(GeneratedSource, FullLayersKeepTheirBiasSlots) {
     extra_flags = "-fsanitize=address -fno-omit-frame-pointer";
     EXPECT_EQ(generate_and_run("full", SourceForm::program, input), 1) << file_text("run.log");
     expect_values(file_text("full.out"), outputs_for(x), 1e-5);
+    expect_as_korvale(file_text("full.out"), input);
 }
 
 TEST_F(GeneratedSource, FunctionFormCalledByAProgramWritesTheSameFile) {
@@ -239,6 +275,7 @@ TEST_F(GeneratedSource, FunctionFormCalledByAProgramWritesTheSameFile) {
               0);
     EXPECT_EQ(file_text("net.out"), program_out);
     expect_values(file_text("net.out"), outputs_for({0.25, -0.5, 0.75}), 1e-5);
+    expect_as_korvale(program_out, "0.25 -0.5 0.75\n");
 }
 
 TEST_F(GeneratedSource, MissingInputFileStopsTheProgramButNotTheFunction) {
@@ -276,6 +313,7 @@ TEST_F(GeneratedSource, NormalisationOnBothSidesWithAndWithoutSquare) {
         std::vector<double> y = outputs_for(x);
         for (double& v : y) v = (square ? std::sqrt(v) : v) * 2.5 - 0.5;
         expect_values(file_text("norm.out"), y, 1e-5);
+        expect_as_korvale(file_text("norm.out"), "0.25 -0.5 1.75\n");
     }
 }
 
@@ -287,6 +325,7 @@ TEST_F(GeneratedSource, FuzzyOutputWritesTheRunsOfEveryOutput) {
     expect_records(file_text("fout.out"), {{1, strength(y[0], 0.6, 1.0), '$'},
                                            {2, strength(y[0], 0.8, 0.95), '&'},
                                            {0, strength(y[1], 0.1, 0.6), '&'}});
+    expect_as_korvale(file_text("fout.out"), "0.3 0.6 0.8\n");
 }
 
 TEST_F(GeneratedSource, FuzzyOutputInNoClassLeavesNoRunAndSparesTheStartOfTheFile) {
@@ -295,6 +334,7 @@ TEST_F(GeneratedSource, FuzzyOutputInNoClassLeavesNoRunAndSparesTheStartOfTheFil
     EXPECT_EQ(generate_and_run("fnone", SourceForm::program, "0.3 0.6 0.8\n"), 1);
     std::vector<double> y = outputs_for({0.3, 0.6, 0.8});
     expect_records(file_text("fnone.out"), {{0, strength(y[1], 0.1, 0.6), '&'}});
+    expect_as_korvale(file_text("fnone.out"), "0.3 0.6 0.8\n");
 }
 
 TEST_F(GeneratedSource, ClassOfEqualLimitsHoldingTheOutputGivesFullStrength) {
@@ -304,6 +344,7 @@ TEST_F(GeneratedSource, ClassOfEqualLimitsHoldingTheOutputGivesFullStrength) {
     set_class(wb.class_number_o, wb.class_min_o, wb.class_max_o, 0, {{0.5, 0.5}, {0.25, 0.75}});
     EXPECT_EQ(generate_and_run("feq", SourceForm::program, "0 0 0\n"), 1);
     expect_records(file_text("feq.out"), {{0, 1.0, '$'}, {1, 1.0, '&'}, {0, 1.0, '$'}, {1, 1.0, '&'}});
+    expect_as_korvale(file_text("feq.out"), "0 0 0\n");
 }
 
 // With single-precision sums these limits put z a rounding past 1 when the
@@ -316,6 +357,7 @@ TEST_F(GeneratedSource, OutputOnAClassLimitGetsStrengthZero) {
     EXPECT_EQ(generate_and_run("flim", SourceForm::program, "0 0 0\n"), 1);
     std::string text = file_text("flim.out");
     EXPECT_EQ(text, "0\n0.000000\n$\n1\n0.000000\n&\n0\n0.000000\n$\n1\n0.000000\n&\n");
+    expect_as_korvale(text, "0 0 0\n");
 }
 
 TEST_F(GeneratedSource, NormakOfZeroDividesByOne) {
@@ -328,12 +370,14 @@ TEST_F(GeneratedSource, NormakOfZeroDividesByOne) {
     std::vector<double> y = outputs_for({0.5, -0.25, 0.75});
     for (double& v : y) v -= 0.25;
     expect_values(file_text("nk0.out"), y, 1e-5);
+    expect_as_korvale(file_text("nk0.out"), "0.25 -0.5 0.5\n");
 }
 
 TEST_F(GeneratedSource, FuzzyInputTurnsClassStrengthsIntoInputs) {
     set_input_classes();
     EXPECT_EQ(generate_and_run("fin", SourceForm::program, fuzzy_input()), 1);
     expect_values(file_text("fin.out"), outputs_for(fuzzy_input_values()), 1e-5);
+    expect_as_korvale(file_text("fin.out"), fuzzy_input());
 }
 
 TEST_F(GeneratedSource, FuzzyInputAndOutputTogether) {
@@ -345,6 +389,7 @@ TEST_F(GeneratedSource, FuzzyInputAndOutputTogether) {
     expect_records(file_text("fboth.out"), {{1, strength(y[0], 0.6, 1.0), '$'},
                                             {2, strength(y[0], 0.8, 0.95), '&'},
                                             {0, strength(y[1], 0.1, 0.6), '&'}});
+    expect_as_korvale(file_text("fboth.out"), fuzzy_input());
 }
 
 // The reader ends wherever its file ends or stops holding numbers; the inputs
