@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "class_strength.h"
 #include "console.h"
 #include "entry.h"
 #include "textfile.h"
@@ -17,36 +18,29 @@ void write_lines(std::FILE* out, const char* const* lines) {
     for (; *lines; ++lines) text_printf(out, *lines, 0);
 }
 
-// A class table of the emitted source may have no more than ten classes per
-// column: a larger (or negative) count from a loaded table file would run the
-// emitted loops past the ten rows.
-int emitted_class_count(int16_t count) { return std::clamp<int>(count, 0, max_classes); }
-
 // One group of class tables (output or input): counts, lower and upper limits,
-// first column and the shared-column flag. Columns the workbench has no room
-// for are written as columns without classes.
-void write_class_tables(std::FILE* out, const char* side, const int16_t* number,
-                        const float (&min)[max_classes][class_columns],
-                        const float (&max)[max_classes][class_columns], int16_t n_extended,
-                        int16_t extend, int16_t variables) {
-    const int width = class_table_width(n_extended, extend, variables);
-    auto held = [](int c) { return c >= 0 && c < class_columns; };
+// first column and the shared-column flag. The counts are those the
+// workbench's conversions use (0..10, so the emitted loops stay inside the ten
+// rows), and columns the workbench has no room for are written as columns
+// without classes.
+void write_class_tables(std::FILE* out, const char* side, const ClassTables& t, int16_t variables) {
+    const int width = class_table_width(t.n_extended, t.extend, variables);
     text_printf(out, "int class_number_%s[%d]={", side, width);
-    for (int c = 0; c != width; ++c) text_printf(out, "%d,", held(c) ? emitted_class_count(number[c]) : 0);
+    for (int c = 0; c != width; ++c) text_printf(out, "%d,", usable_class_count(t, c));
     text_printf(out, "};\n");
     const char* names[2] = {"min", "max"};
-    const float (*tables[2])[class_columns] = {min, max};
-    for (int t = 0; t != 2; ++t) {
-        text_printf(out, "float class_%s_%s[10][%d]={", names[t], side, width);
+    const float (*limits[2])[class_columns] = {t.class_min, t.class_max};
+    for (int m = 0; m != 2; ++m) {
+        text_printf(out, "float class_%s_%s[10][%d]={", names[m], side, width);
         for (int j = 0; j != max_classes; ++j) {
             for (int c = 0; c != width; ++c)
-                text_printf(out, "%f,", held(c) ? static_cast<double>(tables[t][j][c]) : 0.0);
+                text_printf(out, "%f,", c < class_columns ? static_cast<double>(limits[m][j][c]) : 0.0);
             text_printf(out, "\n");
         }
         text_printf(out, "};\n");
     }
-    text_printf(out, "int n_extended_%s=%d;\n", side, n_extended);
-    text_printf(out, "int extend_%s=%d;\n", side, extend);
+    text_printf(out, "int n_extended_%s=%d;\n", side, t.n_extended);
+    text_printf(out, "int extend_%s=%d;\n", side, t.extend);
 }
 
 // Pads a described line so that its comment begins at the 48th character, as
@@ -79,12 +73,8 @@ void write_frame(std::FILE* out, const char* name, SourceForm form) {
     text_printf(out, "float normak=%f;\n", static_cast<double>(s.normak));
     text_printf(out, "int defuzzy_in_flag=%d;\n", s.defuzzy_in_flag);
     text_printf(out, "int fuzzy_out_flag=%d;\n", s.fuzzy_out_flag);
-    if (s.fuzzy_out_flag)
-        write_class_tables(out, "o", s.class_number_o, s.class_min_o, s.class_max_o, s.n_extended_o,
-                           s.extend_o, s.ny);
-    if (s.defuzzy_in_flag)
-        write_class_tables(out, "i", s.class_number_i, s.class_min_i, s.class_max_i, s.n_extended_i,
-                           s.extend_i, s.nx);
+    if (s.fuzzy_out_flag) write_class_tables(out, "o", output_class_tables(), s.ny);
+    if (s.defuzzy_in_flag) write_class_tables(out, "i", input_class_tables(), s.nx);
     text_printf(out, "float t=%f;\n", static_cast<double>(s.t));
     // One slot more than the largest layer in the sending vectors: a layer of
     // 100 units keeps its bias value at index 100.

@@ -243,6 +243,7 @@ TEST_F(GeneratedSource, DynamicTemperatureIsCarriedIntoTheActivation) {
     EXPECT_GT(std::fabs(y[0] - cold[0]), 1e-3);
     wb.t = 0.6180339f;
     expect_values(file_text("temp.out"), y, 1e-5);
+    expect_as_korvale(file_text("temp.out"), "0.25 -0.5 0.75\n");
 }
 
 // Built with the address checker, a net of full layers shows that every bias
