@@ -1,17 +1,17 @@
 #include "source_generator.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "console.h"
 #include "scripted_console.h"
+#include "test_support.h"
 #include "workbench.h"
 
 namespace {
@@ -47,16 +47,6 @@ std::string source_text(const char* name, SourceForm form) {
 
 std::string header_text() {
     return capture([](std::FILE* f) { write_net_header(f); });
-}
-
-std::string file_text(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-bool exists(const std::string& name) {
-    struct stat st;
-    return stat(name.c_str(), &st) == 0;
 }
 
 // A 2-3-3-1 net with weights that show their row and column.
@@ -411,36 +401,40 @@ TEST_F(SourceGenerator, FuzzyOutputStepsBackToTheRememberedDollarLine) {
     EXPECT_LT(remembered, back);
 }
 
-// Files: the dialogue's writer creates the four files, NAME.in and NAME.out empty.
-class SourceFiles : public SourceGenerator {
+// Files and the dialogue, in a scratch folder.
+class SourceFiles : public ScratchFolder {
 protected:
-    void SetUp() override {
-        SourceGenerator::SetUp();
-        char tmpl[] = "/tmp/korvale_gen_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+    void answer(const std::string& typed) {
+        platform::ScriptedConsole scripted(typed);
+        generate_net_source();
+        platform::console().flush();
     }
-    void TearDown() override {
-        std::string cmd = "rm -rf '" + dir + "'";
-        EXPECT_EQ(std::system(cmd.c_str()), 0);
-        SourceGenerator::TearDown();
+    // The folder's entries, sorted, one a line.
+    static std::string listing() {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        std::string text;
+        for (const std::string& n : names) text += n + "\n";
+        return text;
     }
-    std::string dir;
 };
 
 TEST_F(SourceFiles, WritesFourFilesAndEmptiesTheInputAndOutputFiles) {
     set_2331_net();
-    std::string name = dir + "/net";
-    std::ofstream(name + ".in") << "0.5 0.25\n";
-    std::ofstream(name + ".out") << "0.9\n";
+    std::filesystem::create_directory("sub");
+    std::string name = "sub/net";
+    write_file(name + ".in", "0.5 0.25\n");
+    write_file(name + ".out", "0.9\n");
     ASSERT_TRUE(write_net_source_files(name.c_str(), SourceForm::program));
-    EXPECT_EQ(file_text(name + ".in"), "");
-    EXPECT_EQ(file_text(name + ".out"), "");
-    EXPECT_EQ(without_cr(file_text(name + ".h")), header_text());
-    std::string source = without_cr(file_text(name + ".c"));
+    EXPECT_EQ(read_file(name + ".in"), "");
+    EXPECT_EQ(read_file(name + ".out"), "");
+    EXPECT_EQ(without_cr(read_file(name + ".h")), header_text());
+    std::string source = without_cr(read_file(name + ".c"));
     EXPECT_EQ(source, source_text(name.c_str(), SourceForm::program));
-    EXPECT_NE(source.find("#include <" + name + ".h>\n"), std::string::npos);
-    EXPECT_NE(source.find("char *file=\"" + name + ".in\";"), std::string::npos);
+    EXPECT_NE(source.find("#include <sub/net.h>\n"), std::string::npos);
+    EXPECT_NE(source.find("char *file=\"sub/net.in\";"), std::string::npos);
+    EXPECT_NE(source.find("char *file=\"sub/net.out\";"), std::string::npos);
 }
 
 TEST_F(SourceFiles, AFileThatCannotBeCreatedIsReportedAndTheEarlierOnesStayEmpty) {
@@ -454,9 +448,9 @@ TEST_F(SourceFiles, AFileThatCannotBeCreatedIsReportedAndTheEarlierOnesStayEmpty
                           {".out", "   ERROR CREATING OUTPUT FILE\n"}};
     const char* const order[] = {".c", ".h", ".in", ".out"};
     for (const Case& c : cases) {
-        std::string name = dir + "/n" + (c.blocked + 1);
+        std::string name = std::string("n") + (c.blocked + 1);
         // A folder of the file's name cannot be opened as a file.
-        ASSERT_EQ(mkdir((name + c.blocked).c_str(), 0700), 0);
+        ASSERT_TRUE(std::filesystem::create_directory(name + c.blocked));
         ::testing::internal::CaptureStdout();
         bool ok = write_net_source_files(name.c_str(), SourceForm::program);
         platform::console().flush();
@@ -470,47 +464,20 @@ TEST_F(SourceFiles, AFileThatCannotBeCreatedIsReportedAndTheEarlierOnesStayEmpty
             }
             EXPECT_EQ(exists(name + ext), before) << name + ext;
             if (before) {
-                EXPECT_EQ(file_text(name + ext), "") << name + ext;
+                EXPECT_EQ(read_file(name + ext), "") << name + ext;
             }
         }
     }
 }
 
-// The dialogue, answered from a pipe, in the temporary folder.
-class SourceDialogue : public SourceFiles {
-protected:
-    void SetUp() override {
-        SourceFiles::SetUp();
-        ASSERT_EQ(getcwd(old_dir, sizeof old_dir), old_dir);
-        ASSERT_EQ(chdir(dir.c_str()), 0);
-    }
-    void TearDown() override {
-        EXPECT_EQ(chdir(old_dir), 0);
-        SourceFiles::TearDown();
-    }
-    void answer(const std::string& typed) {
-        platform::ScriptedConsole scripted(typed);
-        generate_net_source();
-        platform::console().flush();
-    }
-    std::string listing() {
-        std::string cmd = "ls -A '" + dir + "' > '" + dir + ".list'";
-        EXPECT_EQ(std::system(cmd.c_str()), 0);
-        std::string text = file_text(dir + ".list");
-        std::remove((dir + ".list").c_str());
-        return text;
-    }
-    char old_dir[4096];
-};
-
-TEST_F(SourceDialogue, AnswerBeginningWithNWritesNothing) {
+TEST_F(SourceFiles, AnswerBeginningWithNWritesNothing) {
     for (const char* no : {"n\n", "No\n", "nothing\n", "N\n"}) {
         answer(no);
         EXPECT_EQ(listing(), "") << no;
     }
 }
 
-TEST_F(SourceDialogue, LongNameIsCutToNinetyFiveCharacters) {
+TEST_F(SourceFiles, LongNameIsCutToNinetyFiveCharacters) {
     std::string name(120, 'a');
     answer("y " + name + " p\n");
     std::string kept(95, 'a');

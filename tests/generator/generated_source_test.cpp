@@ -3,13 +3,10 @@
 // computes for the same net and input.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,18 +14,10 @@
 #include "execution.h"
 #include "network.h"
 #include "source_generator.h"
+#include "test_support.h"
 #include "workbench.h"
 
 namespace {
-
-std::string file_text(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void write_file(const std::string& name, const std::string& text) {
-    std::ofstream(name, std::ios::binary) << text;
-}
 
 std::vector<std::string> words(const std::string& text) {
     std::istringstream in(text);
@@ -65,22 +54,11 @@ double strength(double v, double lo, double hi) {
     return std::sqrt(1 - z * z);
 }
 
-class GeneratedSource : public ::testing::Test {
+class GeneratedSource : public ScratchFolder {
 protected:
     void SetUp() override {
-        reset_workbench();
-        char tmpl[] = "/tmp/korvale_generated_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        ASSERT_EQ(getcwd(old_dir, sizeof old_dir), old_dir);
-        ASSERT_EQ(chdir(dir.c_str()), 0);
+        ScratchFolder::SetUp();
         set_trained_net();
-    }
-    void TearDown() override {
-        EXPECT_EQ(chdir(old_dir), 0);
-        std::string cmd = "rm -rf '" + dir + "'";
-        EXPECT_EQ(std::system(cmd.c_str()), 0);
-        reset_workbench();
     }
 
     // A 3-4-3-2 net whose weights have more decimals than the header keeps.
@@ -111,7 +89,7 @@ protected:
         std::string build = std::string(GENERATED_CC) + " -std=gnu89 -Dfar= -I. " + extra_flags + " -o " + name +
                             "_run " + sources + " -lm 2>build.log";
         int built = std::system(build.c_str());
-        EXPECT_EQ(built, 0) << file_text("build.log");
+        EXPECT_EQ(built, 0) << read_file("build.log");
         if (built != 0) return -1;
         std::string run = "timeout 10 ./" + name + "_run >run.log";
         int status = std::system(run.c_str());
@@ -193,7 +171,7 @@ protected:
         EXPECT_EQ(read_net_in(), 1);
         forward_pass(static_cast<NetState<max_units>&>(wb));
         write_net_out();
-        return file_text("net.out");
+        return read_file("net.out");
     }
 
     // The generated program's output file against the workbench's net.out for
@@ -219,16 +197,14 @@ protected:
         }
     }
 
-    std::string dir;
-    char old_dir[4096];
     std::string extra_flags;  // for the generated program's build
 };
 
 TEST_F(GeneratedSource, PlainProgramRunsTheNetOnItsInputFile) {
     EXPECT_EQ(generate_and_run("plain", SourceForm::program, "0.25 -0.5\n0.75\n9.0\n"), 1);
-    std::string out = file_text("plain.out");
+    std::string out = read_file("plain.out");
     EXPECT_EQ(out.find('\r'), std::string::npos);
-    EXPECT_EQ(file_text("run.log"), "");
+    EXPECT_EQ(read_file("run.log"), "");
     expect_values(out, outputs_for({0.25, -0.5, 0.75}), 1e-5);
     expect_as_korvale(out, "0.25 -0.5\n0.75\n9.0\n");
 }
@@ -242,8 +218,8 @@ TEST_F(GeneratedSource, DynamicTemperatureIsCarriedIntoTheActivation) {
     std::vector<double> cold = outputs_for({0.25, -0.5, 0.75});
     EXPECT_GT(std::fabs(y[0] - cold[0]), 1e-3);
     wb.t = 0.6180339f;
-    expect_values(file_text("temp.out"), y, 1e-5);
-    expect_as_korvale(file_text("temp.out"), "0.25 -0.5 0.75\n");
+    expect_values(read_file("temp.out"), y, 1e-5);
+    expect_as_korvale(read_file("temp.out"), "0.25 -0.5 0.75\n");
 }
 
 // Built with the address checker, a net of full layers shows that every bias
@@ -263,19 +239,19 @@ TEST_F(GeneratedSource, FullLayersKeepTheirBiasSlots) {
         input += std::to_string(0.01 * k) + "\n";
     }
     extra_flags = "-fsanitize=address -fno-omit-frame-pointer";
-    EXPECT_EQ(generate_and_run("full", SourceForm::program, input), 1) << file_text("run.log");
-    expect_values(file_text("full.out"), outputs_for(x), 1e-5);
-    expect_as_korvale(file_text("full.out"), input);
+    EXPECT_EQ(generate_and_run("full", SourceForm::program, input), 1) << read_file("run.log");
+    expect_values(read_file("full.out"), outputs_for(x), 1e-5);
+    expect_as_korvale(read_file("full.out"), input);
 }
 
 TEST_F(GeneratedSource, FunctionFormCalledByAProgramWritesTheSameFile) {
     EXPECT_EQ(generate_and_run("plain", SourceForm::program, "0.25 -0.5 0.75\n"), 1);
-    std::string program_out = file_text("plain.out");
+    std::string program_out = read_file("plain.out");
     EXPECT_EQ(generate_and_run("net", SourceForm::function, "0.25 -0.5 0.75\n",
                                "int net();\nint main(void)\n{\n  net();\n  return 0;\n}\n"),
               0);
-    EXPECT_EQ(file_text("net.out"), program_out);
-    expect_values(file_text("net.out"), outputs_for({0.25, -0.5, 0.75}), 1e-5);
+    EXPECT_EQ(read_file("net.out"), program_out);
+    expect_values(read_file("net.out"), outputs_for({0.25, -0.5, 0.75}), 1e-5);
     expect_as_korvale(program_out, "0.25 -0.5 0.75\n");
 }
 
@@ -285,16 +261,16 @@ TEST_F(GeneratedSource, MissingInputFileStopsTheProgramButNotTheFunction) {
     std::remove("gone.in");
     std::remove("gone.out");
     EXPECT_EQ(WEXITSTATUS(std::system("./gone_run >run.log")), 0);
-    EXPECT_EQ(file_text("run.log"), "ERROR OPENING INPUT FILE\n");
-    EXPECT_FALSE(std::ifstream("gone.out").good());
+    EXPECT_EQ(read_file("run.log"), "ERROR OPENING INPUT FILE\n");
+    EXPECT_FALSE(exists("gone.out"));
 
     EXPECT_EQ(generate_and_run("fn", SourceForm::function, "", "int fn();\nint main(void)\n{\n  fn();\n  return 0;\n}\n"),
               0);
     std::remove("fn.in");
     EXPECT_EQ(WEXITSTATUS(std::system("./fn_run >run.log")), 0);
-    EXPECT_EQ(file_text("run.log"), "ERROR OPENING INPUT FILE\n");
+    EXPECT_EQ(read_file("run.log"), "ERROR OPENING INPUT FILE\n");
     // The inputs were never read: all 0.
-    expect_values(file_text("fn.out"), outputs_for({0, 0, 0}), 1e-5);
+    expect_values(read_file("fn.out"), outputs_for({0, 0, 0}), 1e-5);
 }
 
 TEST_F(GeneratedSource, NormalisationOnBothSidesWithAndWithoutSquare) {
@@ -313,8 +289,8 @@ TEST_F(GeneratedSource, NormalisationOnBothSidesWithAndWithoutSquare) {
         }
         std::vector<double> y = outputs_for(x);
         for (double& v : y) v = (square ? std::sqrt(v) : v) * 2.5 - 0.5;
-        expect_values(file_text("norm.out"), y, 1e-5);
-        expect_as_korvale(file_text("norm.out"), "0.25 -0.5 1.75\n");
+        expect_values(read_file("norm.out"), y, 1e-5);
+        expect_as_korvale(read_file("norm.out"), "0.25 -0.5 1.75\n");
     }
 }
 
@@ -323,10 +299,10 @@ TEST_F(GeneratedSource, FuzzyOutputWritesTheRunsOfEveryOutput) {
     EXPECT_EQ(generate_and_run("fout", SourceForm::program, "0.3 0.6 0.8\n"), 1);
     std::vector<double> y = outputs_for({0.3, 0.6, 0.8});
     ASSERT_TRUE(y[0] > 0.8 && y[0] < 0.95 && y[1] > 0.1 && y[1] < 0.6);
-    expect_records(file_text("fout.out"), {{1, strength(y[0], 0.6, 1.0), '$'},
+    expect_records(read_file("fout.out"), {{1, strength(y[0], 0.6, 1.0), '$'},
                                            {2, strength(y[0], 0.8, 0.95), '&'},
                                            {0, strength(y[1], 0.1, 0.6), '&'}});
-    expect_as_korvale(file_text("fout.out"), "0.3 0.6 0.8\n");
+    expect_as_korvale(read_file("fout.out"), "0.3 0.6 0.8\n");
 }
 
 TEST_F(GeneratedSource, FuzzyOutputInNoClassLeavesNoRunAndSparesTheStartOfTheFile) {
@@ -334,8 +310,8 @@ TEST_F(GeneratedSource, FuzzyOutputInNoClassLeavesNoRunAndSparesTheStartOfTheFil
     wb.class_number_o[0] = 1;  // [0, 0.5] only: output 0 lies in no class
     EXPECT_EQ(generate_and_run("fnone", SourceForm::program, "0.3 0.6 0.8\n"), 1);
     std::vector<double> y = outputs_for({0.3, 0.6, 0.8});
-    expect_records(file_text("fnone.out"), {{0, strength(y[1], 0.1, 0.6), '&'}});
-    expect_as_korvale(file_text("fnone.out"), "0.3 0.6 0.8\n");
+    expect_records(read_file("fnone.out"), {{0, strength(y[1], 0.1, 0.6), '&'}});
+    expect_as_korvale(read_file("fnone.out"), "0.3 0.6 0.8\n");
 }
 
 TEST_F(GeneratedSource, ClassOfEqualLimitsHoldingTheOutputGivesFullStrength) {
@@ -344,8 +320,8 @@ TEST_F(GeneratedSource, ClassOfEqualLimitsHoldingTheOutputGivesFullStrength) {
     wb.extend_o = 1;
     set_class(wb.class_number_o, wb.class_min_o, wb.class_max_o, 0, {{0.5, 0.5}, {0.25, 0.75}});
     EXPECT_EQ(generate_and_run("feq", SourceForm::program, "0 0 0\n"), 1);
-    expect_records(file_text("feq.out"), {{0, 1.0, '$'}, {1, 1.0, '&'}, {0, 1.0, '$'}, {1, 1.0, '&'}});
-    expect_as_korvale(file_text("feq.out"), "0 0 0\n");
+    expect_records(read_file("feq.out"), {{0, 1.0, '$'}, {1, 1.0, '&'}, {0, 1.0, '$'}, {1, 1.0, '&'}});
+    expect_as_korvale(read_file("feq.out"), "0 0 0\n");
 }
 
 // With single-precision sums these limits put z a rounding past 1 when the
@@ -356,7 +332,7 @@ TEST_F(GeneratedSource, OutputOnAClassLimitGetsStrengthZero) {
     wb.extend_o = 1;
     set_class(wb.class_number_o, wb.class_min_o, wb.class_max_o, 0, {{0.002f, 0.5f}, {0.5f, 0.506f}});
     EXPECT_EQ(generate_and_run("flim", SourceForm::program, "0 0 0\n"), 1);
-    std::string text = file_text("flim.out");
+    std::string text = read_file("flim.out");
     EXPECT_EQ(text, "0\n0.000000\n$\n1\n0.000000\n&\n0\n0.000000\n$\n1\n0.000000\n&\n");
     expect_as_korvale(text, "0 0 0\n");
 }
@@ -370,15 +346,15 @@ TEST_F(GeneratedSource, NormakOfZeroDividesByOne) {
     EXPECT_EQ(generate_and_run("nk0", SourceForm::program, "0.25 -0.5 0.5\n"), 1);
     std::vector<double> y = outputs_for({0.5, -0.25, 0.75});
     for (double& v : y) v -= 0.25;
-    expect_values(file_text("nk0.out"), y, 1e-5);
-    expect_as_korvale(file_text("nk0.out"), "0.25 -0.5 0.5\n");
+    expect_values(read_file("nk0.out"), y, 1e-5);
+    expect_as_korvale(read_file("nk0.out"), "0.25 -0.5 0.5\n");
 }
 
 TEST_F(GeneratedSource, FuzzyInputTurnsClassStrengthsIntoInputs) {
     set_input_classes();
     EXPECT_EQ(generate_and_run("fin", SourceForm::program, fuzzy_input()), 1);
-    expect_values(file_text("fin.out"), outputs_for(fuzzy_input_values()), 1e-5);
-    expect_as_korvale(file_text("fin.out"), fuzzy_input());
+    expect_values(read_file("fin.out"), outputs_for(fuzzy_input_values()), 1e-5);
+    expect_as_korvale(read_file("fin.out"), fuzzy_input());
 }
 
 TEST_F(GeneratedSource, FuzzyInputAndOutputTogether) {
@@ -387,10 +363,10 @@ TEST_F(GeneratedSource, FuzzyInputAndOutputTogether) {
     EXPECT_EQ(generate_and_run("fboth", SourceForm::program, fuzzy_input()), 1);
     std::vector<double> y = outputs_for(fuzzy_input_values());
     ASSERT_TRUE(y[0] > 0.8 && y[0] < 0.95 && y[1] > 0.1 && y[1] < 0.6);
-    expect_records(file_text("fboth.out"), {{1, strength(y[0], 0.6, 1.0), '$'},
+    expect_records(read_file("fboth.out"), {{1, strength(y[0], 0.6, 1.0), '$'},
                                             {2, strength(y[0], 0.8, 0.95), '&'},
                                             {0, strength(y[1], 0.1, 0.6), '&'}});
-    expect_as_korvale(file_text("fboth.out"), fuzzy_input());
+    expect_as_korvale(read_file("fboth.out"), fuzzy_input());
 }
 
 // The reader ends wherever its file ends or stops holding numbers; the inputs
@@ -417,7 +393,7 @@ TEST_F(GeneratedSource, FuzzyInputReaderEndsOnShortOrOddFiles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(generate_and_run("fodd", SourceForm::program, c.input), 1);
-        expect_values(file_text("fodd.out"), outputs_for(c.x), 1e-5);
+        expect_values(read_file("fodd.out"), outputs_for(c.x), 1e-5);
     }
 }
 
