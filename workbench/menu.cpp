@@ -25,10 +25,7 @@ bool confirm_quit() {
     auto& con = platform::console();
     con.print("   ALL DATA OF TRAINING WILL BE LOST!\n");
     con.print("   SAVE WEIGHTS ON FILE IF YOUR TRAINING WAS GOOD!\n");
-    con.print("   QUIT ?[y/(n)]");
-    char answer[answer_size];
-    read_word(answer, sizeof answer);
-    return first_letter_is(answer, "yY");
+    return ask_letter("   QUIT ?[y/(n)]", "yY");
 }
 
 }  // namespace
