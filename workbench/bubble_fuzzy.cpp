@@ -83,7 +83,7 @@ void change_side(const Side& s) {
         s.n_extended = 0;
     } else {
         s.extend = 1;
-        s.n_extended = ask_int(s.extend_number_prompt, 0, class_columns - 1);
+        ask_int_into(s.extend_number_prompt, s.n_extended, [](long long v) { return v >= 0 && v < class_columns; });
     }
     int16_t column;
     do {

@@ -178,6 +178,14 @@ TEST_F(BubbleFuzzy, ChangeDialogAnswers) {
     EXPECT_EQ(out.substr(out.size() - 16), "   CONFIRM[Y,N]?");
 }
 
+TEST_F(BubbleFuzzy, AnExtensionAnswerWithoutANumberKeepsTheColumn) {
+    wb.n_extended_o = 7;
+    std::string out = dialog("1 y no Y y Y \" 0 1 0.3 0.6 x\n", bubble_fuzzy_menu);
+    EXPECT_EQ(wb.extend_o, 1);
+    EXPECT_EQ(wb.n_extended_o, 7);
+    EXPECT_FLOAT_EQ(wb.class_max_o[0][0], 0.6f);
+}
+
 TEST_F(BubbleFuzzy, TypedLimitsAreCheckedAsStoredFloats) {
     // -0.1 is refused by the character set, 1.5 by the range; 0.99 may be typed here.
     std::string out = dialog("1 y y y n 0 1 -0.1 1.5 0.5 abc 0.99 N 6\n", bubble_fuzzy_menu);

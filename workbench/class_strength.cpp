@@ -39,18 +39,18 @@ void end_strength_run(std::FILE* f) {
     platform::text_printf(f, "&\n");
 }
 
-bool read_strength_record(std::FILE* f, StrengthRecord& r) {
-    if (std::fscanf(f, "%ld", &r.cls) != 1) return false;
-    if (std::fscanf(f, "%f", &r.strength) != 1) return false;
+int read_strength_record(std::FILE* f, StrengthRecord& r) {
+    if (std::fscanf(f, "%ld", &r.cls) != 1) return 0;
+    if (std::fscanf(f, "%f", &r.strength) != 1) return 1;
     char first;
-    if (std::fscanf(f, " %c", &first) != 1) return false;
+    if (std::fscanf(f, " %c", &first) != 1) return 2;
     // Only the first character counts; the rest of the word is passed over.
     int c;
     while ((c = std::getc(f)) != EOF && !std::isspace(c)) {
     }
     if (c != EOF) std::ungetc(c, f);
     r.separator = first;
-    return true;
+    return 3;
 }
 
 namespace {
@@ -86,7 +86,7 @@ void defuzzification_in(std::FILE* f, float* values, int count, const ClassTable
     bool conflict = false;
     for (int k = 0; k != count;) {
         StrengthRecord r;
-        if (!read_strength_record(f, r)) return;
+        if (read_strength_record(f, r) != 3) return;
         float believe = r.strength;
         bool in_tables = r.cls >= 0 && r.cls < max_classes && kh >= 0 && kh < class_columns;
         // Strengths outside 0..1 come from no writer and could make the blend's

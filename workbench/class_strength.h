@@ -45,14 +45,14 @@ void write_strength_record(std::FILE* f, int cls, float strength, int decimals);
 void end_strength_run(std::FILE* f);
 
 // One record as read: the class number, the strength and the separator word's
-// first character. Returns false when any of the three could not be read (the
-// end of the file or garbage); nothing is then to be used.
+// first character. Returns how many of the three were read, in that order: 3
+// for a whole record, less where the file ends or holds garbage.
 struct StrengthRecord {
     long cls;
     float strength;
     char separator;
 };
-bool read_strength_record(std::FILE* f, StrengthRecord& r);
+int read_strength_record(std::FILE* f, StrengthRecord& r);
 
 // Writes values[0..count-1] as class strengths: for each value every class of
 // its column that holds it (ends included), in ascending class order.

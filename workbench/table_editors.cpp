@@ -111,14 +111,17 @@ void show_plain_input(std::FILE* in, float (&values)[cells]) {
 using StrengthTable = float[table_rows][max_classes];
 
 // Reads up to ten variables of records. Only "&" ends a variable here; a
-// record whose class lies outside the table is read and passed over.
+// record whose class lies outside the table is read and passed over. A
+// strength is kept as soon as it is read, also where the file then ends.
 void read_strength_table(std::FILE* f, StrengthTable& table) {
     for (auto& row : table)
         for (float& v : row) v = 0.0f;
     int variable = 0;
     StrengthRecord r;
-    while (variable != table_rows && read_strength_record(f, r)) {
-        if (r.cls >= 0 && r.cls < max_classes) table[variable][r.cls] = r.strength;
+    while (variable != table_rows) {
+        int parts = read_strength_record(f, r);
+        if (parts >= 2 && r.cls >= 0 && r.cls < max_classes) table[variable][r.cls] = r.strength;
+        if (parts != 3) break;
         if (r.separator == '&') ++variable;
     }
 }

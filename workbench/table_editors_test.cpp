@@ -92,6 +92,15 @@ TEST_F(TableEditors, BadRecordsAndTooManyVariables) {
     EXPECT_NE(out.find("fOUT\n" + row(0, {0.5})), std::string::npos);
 }
 
+TEST_F(TableEditors, AStrengthReadBeforeTheFileEndsIsKept) {
+    // The last record of each file has no separator: its strength still counts.
+    write_file("net.in", "1\n0.5\n$\n3\n0.25");
+    write_file("net.out", "4\n0.75\n");
+    std::string out = dialog("n\n", [] { show_strength_tables(1, 1); });
+    EXPECT_NE(out.find("fOUT\n" + row(0, {0, 0, 0, 0, 0.75})), std::string::npos);
+    EXPECT_NE(out.find(row(0, {0, 0.5, 0, 0.25})), std::string::npos);
+}
+
 TEST_F(TableEditors, MissingFilesAreReported) {
     write_file("net.in", "0.5\n");
     EXPECT_EQ(dialog("", [] { show_value_tables(1, 1); }), "    ERROR OPENING FILE\n");
