@@ -1,5 +1,7 @@
 #include "textfile.h"
 
+#include <sys/stat.h>
+
 #include <cstdarg>
 #include <string>
 
@@ -27,6 +29,17 @@ bool text_printf(std::FILE* f, const char* fmt, ...) {
         if (std::fputc(text[i], f) == EOF) ok = false;
     }
     return ok;
+}
+
+std::FILE* open_for_reading(const char* name) {
+    std::FILE* f = std::fopen(name, "rb");
+    if (!f) return nullptr;
+    struct stat st;
+    if (fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
+        std::fclose(f);
+        return nullptr;
+    }
+    return f;
 }
 
 char* text_gets(char* buf, int n, std::FILE* f) {

@@ -13,6 +13,10 @@ bool text_printf(std::FILE* f, const char* fmt, ...) __attribute__((format(print
 // character was left, setting the stream's end-of-file indicator as fgets does.
 char* text_gets(char* buf, int n, std::FILE* f);
 
+// Opens a file for reading (binary: the readers see CR LF themselves). A
+// folder is no file: it cannot be opened, as on DOS. nullptr on failure.
+std::FILE* open_for_reading(const char* name);
+
 // Closes a file on leaving a scope, on every path.
 struct FileCloser {
     std::FILE* f;

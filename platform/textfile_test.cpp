@@ -70,3 +70,16 @@ TEST(TextFile, PositionsAreByteOffsetsForRepositioning) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextFile, AFolderCannotBeOpenedForReading) {
+    EXPECT_EQ(platform::open_for_reading("."), nullptr);
+    EXPECT_EQ(platform::open_for_reading("/"), nullptr);
+    EXPECT_EQ(platform::open_for_reading("/no/such/file"), nullptr);
+    std::FILE* f = platform::open_for_reading("/proc/self/status");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+}
+
+}  // namespace

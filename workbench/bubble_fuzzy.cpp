@@ -5,6 +5,7 @@
 
 #include "console.h"
 #include "entry.h"
+#include "number_stream.h"
 #include "textfile.h"
 #include "workbench.h"
 
@@ -143,14 +144,14 @@ void display_parameters() {
 // Reads one integer into a setting; false when none could be read.
 bool read_int(std::FILE* f, int16_t& setting, long lo, long hi) {
     long v;
-    if (std::fscanf(f, "%ld", &v) != 1) return false;
+    if (!scan_integer(f, v)) return false;
     setting = static_cast<int16_t>(v < lo ? lo : v > hi ? hi : v);
     return true;
 }
 
 bool read_limit(std::FILE* f, float& limit) {
     float v;
-    if (std::fscanf(f, "%f", &v) != 1) return false;
+    if (!scan_real(f, v)) return false;
     limit = std::isnan(v) ? 0.0f : v < 0.0f ? 0.0f : v > 1.0f ? 1.0f : v;
     return true;
 }
@@ -161,7 +162,7 @@ float (*const limit_tables[4])[class_columns] = {wb.class_min_o, wb.class_max_o,
 // A switch other than 0 counts as on.
 bool read_switch(std::FILE* f, int16_t& flag) {
     long v;
-    if (std::fscanf(f, "%ld", &v) != 1) return false;
+    if (!scan_integer(f, v)) return false;
     flag = v != 0;
     return true;
 }
@@ -209,7 +210,7 @@ void on_named_file(const char* prompt, const char* mode, void (*work)(std::FILE*
     char name[short_answer_size];
     platform::console().print("%s", prompt);
     read_word(name, sizeof name);
-    std::FILE* f = std::fopen(name, mode);
+    std::FILE* f = mode[0] == 'r' ? platform::open_for_reading(name) : std::fopen(name, mode);
     if (!f) {
         platform::console().print("   ERROR OPENING FILE\n");
         return;

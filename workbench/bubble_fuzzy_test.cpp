@@ -104,11 +104,13 @@ TEST_F(BubbleFuzzy, LoadingSwitchesNormalisationOffOnAFuzzySide) {
 }
 
 TEST_F(BubbleFuzzy, BadTableFiles) {
-    // Wild values are brought into the ranges the dialog keeps; the file ends
-    // inside the limits, so the later ones keep their values.
+    // Wild values are brought into the ranges the dialog keeps; "nan" is no
+    // number, so the reading ends there and the later limits keep their values.
     std::string text = "7\n-1\n250\n-4\n2\n0\n57\n-3\n";
     for (int i = 0; i != 18; ++i) text += "4\n";
     text += "1.5\n-0.5\nnan\n0.25\n";
+    wb.class_min_o[0][2] = 0.125f;
+    wb.class_min_o[0][3] = 0.5f;
     wb.class_min_o[0][4] = 0.75f;
     write_file("wild", text);
     dialog("wild\n", load_fuzzy_parameters);
@@ -122,8 +124,8 @@ TEST_F(BubbleFuzzy, BadTableFiles) {
     EXPECT_EQ(wb.class_number_i[9], 4);
     EXPECT_EQ(wb.class_min_o[0][0], 1.0f);
     EXPECT_EQ(wb.class_min_o[0][1], 0.0f);
-    EXPECT_EQ(wb.class_min_o[0][2], 0.0f);
-    EXPECT_EQ(wb.class_min_o[0][3], 0.25f);
+    EXPECT_EQ(wb.class_min_o[0][2], 0.125f);
+    EXPECT_EQ(wb.class_min_o[0][3], 0.5f);
     EXPECT_EQ(wb.class_min_o[0][4], 0.75f);
 
     reset_workbench();

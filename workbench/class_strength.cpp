@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "number_stream.h"
 #include "textfile.h"
 
 ClassTables input_class_tables() {
@@ -40,8 +41,8 @@ void end_strength_run(std::FILE* f) {
 }
 
 int read_strength_record(std::FILE* f, StrengthRecord& r) {
-    if (std::fscanf(f, "%ld", &r.cls) != 1) return 0;
-    if (std::fscanf(f, "%f", &r.strength) != 1) return 1;
+    if (!scan_integer(f, r.cls)) return 0;
+    if (!scan_real(f, r.strength)) return 1;
     char first;
     if (std::fscanf(f, " %c", &first) != 1) return 2;
     // Only the first character counts; the rest of the word is passed over.

@@ -27,7 +27,7 @@ float denormalized(float v) {
 }
 
 int16_t read_net_in() {
-    std::FILE* f = std::fopen("net.in", "rb");
+    std::FILE* f = platform::open_for_reading("net.in");
     if (!f) {
         platform::console().print("ERROR OPENING FILE NET.IN\n");
         return 0;

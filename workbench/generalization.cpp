@@ -20,7 +20,7 @@ void generalization_test_dialog(Workbench& w) {
     }
     con.print("   VALIDATION_SET FILENAME: ");
     read_word(w.valid_set_file_name, sizeof w.valid_set_file_name);
-    std::FILE* f = std::fopen(w.valid_set_file_name, "rb");
+    std::FILE* f = platform::open_for_reading(w.valid_set_file_name);
     if (!f) {
         con.print("   FILE NOT FOUND\n");
         w.gpt_on = 0;

@@ -41,7 +41,7 @@ void learning_dialog(Workbench& w) {
     for (;;) {
         con.print("   EXAMPLES FILENAME:");
         read_word(w.examples_file_name, sizeof w.examples_file_name);
-        f = std::fopen(w.examples_file_name, "rb");
+        f = platform::open_for_reading(w.examples_file_name);
         if (f) break;
         con.print("   ERROR OPENING FILE\n");
     }

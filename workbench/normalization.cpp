@@ -6,6 +6,7 @@
 #include "console.h"
 #include "entry.h"
 #include "execution.h"
+#include "number_stream.h"
 #include "textfile.h"
 #include "workbench.h"
 
@@ -30,7 +31,7 @@ bool normalize_one_file() {
     read_word(in_name, sizeof in_name);
     con.print("   OUTPUT FILENAME:");
     read_word(out_name, sizeof out_name);
-    std::FILE* in = std::fopen(in_name, "rb");
+    std::FILE* in = platform::open_for_reading(in_name);
     if (!in) {
         con.print("   ERROR OPENING INPUT FILE\n");
         return false;
@@ -62,7 +63,7 @@ void ask_switch(const char* prompt, int16_t& flag, int16_t& fuzzy_flag) {
 
 void normalize_number_file(std::FILE* in, std::FILE* out) {
     float v;
-    while (std::fscanf(in, "%f", &v) == 1) platform::text_printf(out, "%f\n", static_cast<double>(normalized(v)));
+    while (scan_real(in, v)) platform::text_printf(out, "%f\n", static_cast<double>(normalized(v)));
 }
 
 void normalization_dialog() {

@@ -1,9 +1,73 @@
 #include "number_stream.h"
 
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+int skip_blanks(std::FILE* f) {
+    int c;
+    do c = std::getc(f);
+    while (c != EOF && std::isspace(c));
+    return c;
+}
+
+bool is_digit(int c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+bool scan_real(std::FILE* f, float& value) {
+    std::string text;
+    int c = skip_blanks(f);
+    if (c == '-' || c == '+') {
+        text.push_back(static_cast<char>(c));
+        c = std::getc(f);
+    }
+    bool digits = false;
+    for (; is_digit(c); c = std::getc(f), digits = true) text.push_back(static_cast<char>(c));
+    if (c == '.') {
+        text.push_back('.');
+        for (c = std::getc(f); is_digit(c); c = std::getc(f), digits = true) text.push_back(static_cast<char>(c));
+    }
+    if (digits && (c == 'e' || c == 'E')) {
+        text.push_back('e');
+        c = std::getc(f);
+        if (c == '-' || c == '+') {
+            text.push_back(static_cast<char>(c));
+            c = std::getc(f);
+        }
+        for (; is_digit(c); c = std::getc(f)) text.push_back(static_cast<char>(c));
+    }
+    if (c != EOF) std::ungetc(c, f);
+    if (!digits) return false;
+    value = std::strtof(text.c_str(), nullptr);  // an exponent without digits counts for nothing
+    return true;
+}
+
+bool scan_integer(std::FILE* f, long& value) {
+    int c = skip_blanks(f);
+    bool negative = false;
+    if (c == '-' || c == '+') {
+        negative = c == '-';
+        c = std::getc(f);
+    }
+    if (!is_digit(c)) {
+        if (c != EOF) std::ungetc(c, f);
+        return false;
+    }
+    long v = 0;
+    for (; is_digit(c); c = std::getc(f)) v = v > (LONG_MAX - 9) / 10 ? LONG_MAX : v * 10 + (c - '0');
+    if (c != EOF) std::ungetc(c, f);
+    value = negative ? -v : v;
+    return true;
+}
+
 float NumberStream::next() {
     if (!ended) {
         float v;
-        if (std::fscanf(f, "%f", &v) == 1) {
+        if (scan_real(f, v)) {
             last = v;
             ++read;
         } else {
@@ -23,7 +87,7 @@ long read_available_numbers(std::FILE* f, float* dest, long count) {
     long read = 0;
     while (read != count) {
         float v;
-        if (std::fscanf(f, "%f", &v) != 1) break;
+        if (!scan_real(f, v)) break;
         dest[read++] = v;
     }
     return read;

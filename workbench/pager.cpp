@@ -17,7 +17,7 @@ const char* const rule =
 
 void page_text_file(const char* name) {
     auto& con = platform::console();
-    std::FILE* f = std::fopen(name, "rb");
+    std::FILE* f = platform::open_for_reading(name);
     if (!f) {
         con.print("   ERROR OPENING FILE\n");
         return;

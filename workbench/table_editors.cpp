@@ -27,8 +27,8 @@ constexpr double least_value = 0.0000999;
 // false (after the message) when one cannot be opened.
 template <class Read>
 bool read_pass_files(int show_in, int show_out, const char* in_name, const char* out_name, Read read) {
-    std::FILE* in = show_in ? std::fopen(in_name, "rb") : nullptr;
-    std::FILE* out = show_out ? std::fopen(out_name, "rb") : nullptr;
+    std::FILE* in = show_in ? platform::open_for_reading(in_name) : nullptr;
+    std::FILE* out = show_out ? platform::open_for_reading(out_name) : nullptr;
     platform::FileCloser close_in(in), close_out(out);
     if ((show_in && !in) || (show_out && !out)) {
         platform::console().print("    ERROR OPENING FILE\n");
@@ -84,7 +84,7 @@ void show_plain_output(std::FILE* out) {
     bool ended = false;
     for (int k = 0; k != cells; ++k) {
         // Past the file's last number every cell shows 0.
-        if (!ended && std::fscanf(out, "%f", &value) != 1) {
+        if (!ended && !scan_real(out, value)) {
             value = 0.0f;
             ended = true;
         }

@@ -1,6 +1,5 @@
 #include "weights_file.h"
 
-#include <cctype>
 #include <climits>
 
 #include "console.h"
@@ -19,29 +18,6 @@ bool write_rows(std::FILE* f, const float (&m)[max_units][max_units + 1], int ro
         ok = platform::text_printf(f, "\n") && ok;
     }
     return ok;
-}
-
-// One "%d" value: blanks, an optional sign, digits. Digits past the range of
-// long clamp instead of overflowing; false when no digit comes.
-bool read_size(std::FILE* f, long& value) {
-    int c;
-    do c = std::getc(f);
-    while (c != EOF && std::isspace(c));
-    bool negative = false;
-    if (c == '-' || c == '+') {
-        negative = c == '-';
-        c = std::getc(f);
-    }
-    if (c == EOF || !std::isdigit(c)) {
-        if (c != EOF) std::ungetc(c, f);
-        return false;
-    }
-    long v = 0;
-    for (; c != EOF && std::isdigit(c); c = std::getc(f))
-        v = v > (LONG_MAX - 9) / 10 ? LONG_MAX : v * 10 + (c - '0');
-    if (c != EOF) std::ungetc(c, f);
-    value = negative ? -v : v;
-    return true;
 }
 
 void read_rows(NumberStream& in, float (&m)[max_units][max_units + 1], int rows, int sending) {
@@ -65,7 +41,7 @@ bool write_weights(std::FILE* f, const NetState<100>& net) {
 WeightsRead read_weights(std::FILE* f, NetState<100>& net) {
     WeightsRead r{false, 0, 0, 0, 0};
     // Once a size cannot be read, neither can anything after it.
-    bool readable = read_size(f, r.nx) && read_size(f, r.ny) && read_size(f, r.nh1) && read_size(f, r.nh2);
+    bool readable = scan_integer(f, r.nx) && scan_integer(f, r.ny) && scan_integer(f, r.nh1) && scan_integer(f, r.nh2);
     r.sizes_match = r.nx == net.nx && r.ny == net.ny && r.nh1 == net.nh1 && r.nh2 == net.nh2;
     if (!r.sizes_match) return r;
 
@@ -106,7 +82,7 @@ void load_weights(Workbench& w) {
     con.print("   INPUT FILENAME:");
     char name[answer_size];
     read_word(name, sizeof name);
-    std::FILE* f = std::fopen(name, "rb");
+    std::FILE* f = platform::open_for_reading(name);
     if (!f) {
         con.print("   ERROR OPENING FILE\n");
         return;

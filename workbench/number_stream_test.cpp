@@ -1,0 +1,75 @@
+#include "number_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::FILE* file_with(const std::string& text) {
+    std::FILE* f = std::tmpfile();
+    std::fputs(text.c_str(), f);
+    std::rewind(f);
+    return f;
+}
+
+// What the first number of `text` reads as, and the character the stream then stands at.
+struct Scanned {
+    std::optional<float> value;
+    int next;
+};
+
+Scanned scan_first(const std::string& text) {
+    std::FILE* f = file_with(text);
+    float v = -99.0f;
+    Scanned s{scan_real(f, v) ? std::optional<float>(v) : std::nullopt, std::getc(f)};
+    std::fclose(f);
+    return s;
+}
+
+TEST(NumberStream, RealsInTheirDecimalFormsOnly) {
+    struct Case { const char* text; std::optional<float> value; int next; };
+    for (Case c : std::initializer_list<Case>{
+             {"0.5 ", 0.5f, ' '}, {"-1\n", -1.0f, '\n'}, {"2", 2.0f, EOF}, {"1e-3 ", 0.001f, ' '},
+             {"+3.25x", 3.25f, 'x'}, {".5", 0.5f, EOF}, {"5.", 5.0f, EOF}, {"  \r\n\t7", 7.0f, EOF},
+             {"1E+2,", 100.0f, ','}, {"0x1p-1", 0.0f, 'x'}, {"nan", std::nullopt, 'n'},
+             {"inf", std::nullopt, 'i'}, {"$", std::nullopt, '$'}, {"", std::nullopt, EOF}}) {
+        Scanned s = scan_first(c.text);
+        EXPECT_EQ(s.value, c.value) << c.text;
+        EXPECT_EQ(s.next, c.next) << c.text;
+    }
+}
+
+TEST(NumberStream, IntegersClampInsteadOfOverflowing) {
+    struct Case { const char* text; std::optional<long> value; };
+    for (Case c : std::initializer_list<Case>{{"42", 42}, {" -7 ", -7}, {"+3", 3}, {"12.5", 12},
+                                              {"99999999999999999999999", LONG_MAX},
+                                              {"-99999999999999999999999", -LONG_MAX}, {"x1", std::nullopt},
+                                              {"-", std::nullopt}, {"", std::nullopt}}) {
+        std::FILE* f = file_with(c.text);
+        long v = 0;
+        std::optional<long> got = scan_integer(f, v) ? std::optional<long>(v) : std::nullopt;
+        EXPECT_EQ(got, c.value) << c.text;
+        std::fclose(f);
+    }
+}
+
+TEST(NumberStream, TheLastValueReadFillsThePlacesAfterTheStreamStops) {
+    struct Case { const char* text; std::vector<float> values; long read; };
+    for (Case c : std::initializer_list<Case>{{"0.3 0.4 0x1p-1 0.7", {0.3f, 0.4f, 0.0f, 0.0f}, 3},
+                                              {"1 2", {1, 2, 2, 2}, 2},
+                                              {"1 nan 3 4", {1, 1, 1, 1}, 1},
+                                              {"", {-5, -5, -5, -5}, 0},
+                                              {"1\r\n2\r\n3\r\n4\r\n5", {1, 2, 3, 4}, 4}}) {
+        std::FILE* f = file_with(c.text);
+        std::vector<float> dest(4, 9.0f);
+        EXPECT_EQ(read_numbers(f, dest.data(), 4, -5.0f), c.read) << c.text;
+        EXPECT_EQ(dest, c.values) << c.text;
+        std::fclose(f);
+    }
+}
+
+}  // namespace
