@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "entry.h"
+#include "layer_kernels.h"
 #include "random.h"
 
 template <int N> int16_t ask_inputs_number() { return ask_int("   INPUTS NUMBER:", 1, N); }
@@ -34,36 +35,39 @@ float logistic(double exponent) {
     return static_cast<float>(1.0 / (e + 1.0));
 }
 
+float sigmoid_value(float a) { return logistic(-static_cast<double>(a)); }
+
+float sigmoid_with_temperature_value(float a, float temp) {
+    // A temperature of 0 (a loaded weights file may hold one) is the limit of
+    // the curve: a step that passes through one half.
+    if (temp == 0.0f) return a > 0 ? 1.0f : a < 0 ? 0.0f : 0.5f;
+    return logistic(-static_cast<double>(a) / static_cast<double>(temp));
+}
+
 template <int N>
 void sigmoid(NetState<N>& net, float a) {
-    net.func_res = logistic(-static_cast<double>(a));
+    net.func_res = sigmoid_value(a);
 }
 
 template <int N>
 void sigmoid_with_temperature(NetState<N>& net, float a, float temp) {
-    // A temperature of 0 (a loaded weights file may hold one) is the limit of
-    // the curve: a step that passes through one half.
-    if (temp == 0.0f) {
-        net.func_res = a > 0 ? 1.0f : a < 0 ? 0.0f : 0.5f;
-        return;
-    }
-    net.func_res = logistic(-static_cast<double>(a) / static_cast<double>(temp));
+    net.func_res = sigmoid_with_temperature_value(a, temp);
 }
 
 namespace {
 
-// One unit: the weighted sum over columns 0..n (bias last), each addition
-// rounded to float, then the activation.
+// The activations of one layer from its units' weighted sums, in unit order;
+// func_res ends as the last, as if each unit had called its activation.
 template <int N>
-float unit_output(NetState<N>& net, const float* w, const float* in, int n) {
-    float s = 0.0f;
-    for (int j = 0; j <= n; ++j)
-        s = static_cast<float>(static_cast<double>(s) + static_cast<double>(w[j]) * in[j]);
-    if (net.dynamic_temp_on == 1)
-        sigmoid_with_temperature(net, s, net.t);
-    else
-        sigmoid(net, s);
-    return net.func_res;
+void activate(NetState<N>& net, const float* sums, float* out, int n) {
+    if (n == 0) return;
+    if (net.dynamic_temp_on == 1) {
+        const float t = net.t;
+        for (int k = 0; k != n; ++k) out[k] = sigmoid_with_temperature_value(sums[k], t);
+    } else {
+        for (int k = 0; k != n; ++k) out[k] = sigmoid_value(sums[k]);
+    }
+    net.func_res = out[n - 1];
 }
 
 }  // namespace
@@ -77,9 +81,16 @@ void forward_pass(NetState<N>& net) {
     for (int k = 0; k != net.ny; ++k) net.y[k] = 0;
     net.x[net.nx] = 1.0f;
 
-    for (int k = 0; k != net.nh1; ++k) net.h1[k] = unit_output(net, net.w1[k], net.x, net.nx);
-    for (int k = 0; k != net.nh2; ++k) net.h2[k] = unit_output(net, net.w2[k], net.h1, net.nh1);
-    for (int k = 0; k != net.ny; ++k) net.y[k] = unit_output(net, net.w3[k], net.h2, net.nh2);
+    // Each sum over columns 0..sending size, the bias column last. The sums
+    // go four units at a time and may read the rows up to the next four.
+    static_assert(N % 4 == 0);
+    float sums[N];
+    weighted_sums(net.w1[0], N + 1, net.nh1, net.x, net.nx + 1, sums);
+    activate(net, sums, net.h1, net.nh1);
+    weighted_sums(net.w2[0], N + 1, net.nh2, net.h1, net.nh1 + 1, sums);
+    activate(net, sums, net.h2, net.nh2);
+    weighted_sums(net.w3[0], N + 1, net.ny, net.h2, net.nh2 + 1, sums);
+    activate(net, sums, net.y, net.ny);
 }
 
 float weight_from_draws(float a, float b) {

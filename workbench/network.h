@@ -44,6 +44,10 @@ template <int N> void define_net(NetState<N>& net);
 template <int N> void sigmoid(NetState<N>& net, float a);
 template <int N> void sigmoid_with_temperature(NetState<N>& net, float a, float temp);
 
+// The same two as values, func_res untouched.
+float sigmoid_value(float a);
+float sigmoid_with_temperature_value(float a, float temp);
+
 // The logistic function with the library's overflow rule: an exponent above the
 // double range reports "exp: OVERFLOW error" on the error output and gives 0.
 float logistic(double exponent);

@@ -1,0 +1,34 @@
+// The inner loops of the forward pass and of back-propagation, written for
+// speed without changing a rounding: every product is formed in double, every
+// stored value (each sum after each addition, each weight, each change) is
+// rounded to float, and every sum runs over its columns in ascending order.
+// Several units' sums advance side by side, each in its own vector lane; the
+// weight update runs along a row four columns at a time, where the columns are
+// independent of one another. On x86-64 the loops are compiled twice, for the
+// baseline and for AVX2, and the processor picks at start; both give the same
+// bits, as they do the same IEEE operations on the same operands.
+#pragma once
+
+// The widest row a loop takes: a full layer of 100 units and its bias.
+constexpr int max_kernel_columns = 101;
+
+// The weighted sums of `rows` units whose weight rows start `stride` floats
+// apart at `w`: sums[k] = sum over j of w[k][j] x in[j], j from 0 to
+// n_cols - 1 (at most max_kernel_columns), rounded to float after every
+// addition. The rows up to the next multiple of four must be readable.
+void weighted_sums(const float* w, int stride, int rows, const float* in, int n_cols, float* sums);
+
+// Back-propagation through one layer of `rows` receiving units (rows of `w`,
+// `stride` floats apart) whose deltas are given. For each unit k in order,
+// with d = deltas[k] and g = epsilon x d, and each column j from 0 to
+// n_cols - 1: when `sums` is given, sums[j] += w[k][j] x d with the weight as
+// it was; then w[k][j] moves by a[j] x g, and when `dw` (laid out as `w`) is
+// given, by dw[k][j] x momentum too, dw[k][j] becoming dw[k][j] x momentum +
+// a[j] x g.
+void back_layer(float* w, float* dw, int stride, int rows, const float* deltas, float* sums, const float* a,
+                int n_cols, double epsilon, double momentum);
+
+// Runs the baseline form of the loops even where a faster one exists (on) or
+// the fastest the processor has (off, the start); returns the former setting.
+// For tests that hold the forms against each other.
+bool use_baseline_kernels(bool on);
