@@ -1,5 +1,6 @@
 #include "backprop.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "layer_kernels.h"
@@ -38,8 +39,10 @@ void back_propagate(Workbench& w) {
     float sum2[max_units + 1];  // back-propagated error of each hidden-2 unit
     float sum1[max_units + 1];  // of each hidden-1 unit
     float delta[max_units];     // of the units of the layer being updated
-    for (int j = 0; j <= w.nh2; ++j) sum2[j] = 0.0f;
-    for (int j = 0; j <= w.nh1; ++j) sum1[j] = 0.0f;
+    // Zero over the used slots and the three after them, which the layer
+    // loops may read and write back unchanged.
+    for (int j = 0; j != std::min(w.nh2 + 4, max_units + 1); ++j) sum2[j] = 0.0f;
+    for (int j = 0; j != std::min(w.nh1 + 4, max_units + 1); ++j) sum1[j] = 0.0f;
     w.example_error = 0.0f;
 
     // A unit's delta depends on nothing that its layer's weight updates

@@ -21,6 +21,7 @@ namespace {
 // Four lanes; arithmetic on them is lane by lane, the same IEEE operation per lane.
 typedef float v4sf __attribute__((vector_size(16)));
 typedef double v4df __attribute__((vector_size(32)));
+typedef int v4si __attribute__((vector_size(16)));
 
 namespace baseline {
 

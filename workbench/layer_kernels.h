@@ -24,7 +24,9 @@ void weighted_sums(const float* w, int stride, int rows, const float* in, int n_
 // n_cols - 1: when `sums` is given, sums[j] += w[k][j] x d with the weight as
 // it was; then w[k][j] moves by a[j] x g, and when `dw` (laid out as `w`) is
 // given, by dw[k][j] x momentum too, dw[k][j] becoming dw[k][j] x momentum +
-// a[j] x g.
+// a[j] x g. `sums` has room for `stride` values; the loops may rewrite those
+// past the last column, and the weights up to the row's end, with the values
+// they hold.
 void back_layer(float* w, float* dw, int stride, int rows, const float* deltas, float* sums, const float* a,
                 int n_cols, double epsilon, double momentum);
 

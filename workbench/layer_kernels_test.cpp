@@ -128,7 +128,7 @@ void check_back(const Shape& sh, bool extremes, bool momentum, bool with_sums) {
     Layer start;
     start.w.resize(static_cast<size_t>(sh.rows) * sh.stride);
     start.dw.resize(start.w.size());
-    start.sums.resize(sh.n_cols + 1);
+    start.sums.resize(sh.stride);  // the room the loops may use
     start.a.resize(sh.n_cols);
     start.deltas.resize(sh.rows);
     for (auto* v : {&start.w, &start.dw, &start.sums, &start.a, &start.deltas})
