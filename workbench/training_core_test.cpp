@@ -5,12 +5,13 @@
 // bit for bit the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "layer_kernels.h"
 #include "random.h"
@@ -263,21 +264,20 @@ const Case cases[] = {
     {100, 100, 100, 100, 3, true, true, true},
 };
 
-TEST(TrainingCore, BitIdenticalToThePlainLoop) {
+void run_cases() {
     for (const Case& c : cases) {
         run_case(c);
-        if (HasFatalFailure()) return;
+        if (::testing::Test::HasFatalFailure()) return;
     }
 }
+
+TEST(TrainingCore, BitIdenticalToThePlainLoop) { run_cases(); }
 
 // The loops compiled for the processor's baseline give the same bits as the
 // ones it runs by default (on this machine, where it has them, AVX2).
 TEST(TrainingCore, BaselineFormBitIdenticalToThePlainLoop) {
     const bool before = use_baseline_kernels(true);
-    for (const Case& c : cases) {
-        run_case(c);
-        if (HasFatalFailure()) break;
-    }
+    run_cases();
     use_baseline_kernels(before);
 }
 
