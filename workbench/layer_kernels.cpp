@@ -11,10 +11,6 @@
 #define HAVE_AVX2_FORM 0
 #endif
 
-// Vectors of four doubles pass between inlined helpers only; their calling
-// convention does not matter.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 #define ALWAYS_INLINE inline __attribute__((always_inline))
 
 namespace {
