@@ -1,29 +1,24 @@
 #!/usr/bin/env python3
 """Writes the transcript cases of learning, options, generalisation test and
 weights files: input, expected and fixtures. The expected output is composed
-from the program's own message texts; the few trained numbers come from a
+from the system's message texts; the few trained numbers come from a
 small independent model of the float arithmetic below (every stored value
 rounded to 32 bits, every expression in double precision)."""
 import math
 import os
 import struct
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+import screens
+from screens import QUIT, title
+
+HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "korvale")
 
 
 def f32(v):
     return struct.unpack('f', struct.pack('f', v))[0]
 
 
-RULE = "   |-----------------------------------------------------------------------|\n"
-SPLIT = "   |---------------------------------|-------------------------------------|\n"
-TITLE = ("\n" * 10 + RULE +
-         "   |                             KORVALE                                   |\n"
-         "   |    ERROR_BACK_PROPAGATION NEURAL NETS C SOURCE CODE GENERATOR         |\n" + RULE +
-         "\n                         PRESS RETURN TO CONTINUE\n\n\n")
-QUIT = ("   ALL DATA OF TRAINING WILL BE LOST!\n"
-        "   SAVE WEIGHTS ON FILE IF YOUR TRAINING WAS GOOD!\n"
-        "   QUIT ?[y/(n)]")
+TITLE = title()
 
 DEFAULTS = dict(nx=0, ny=0, nh1=0, nh2=0, target_error=0.0, epoch_error=0.0, normaliz_flag=0,
                 denormaliz_flag=0, turbo_ebp1=0, turbo_ebp2=0, epsilon=f32(0.5), momentum=f32(0.5),
@@ -33,28 +28,16 @@ DEFAULTS = dict(nx=0, ny=0, nh1=0, nh2=0, target_error=0.0, epoch_error=0.0, nor
                 autosave_on=0, autosave_every=0, save_file_name="")
 
 
+# The status box of the settings `s`, named as the program names them.
 def box(s):
-    return (RULE +
-            "   | x) help           KORVALE%45s|\n" % "" + SPLIT +
-            "   |          FUNCTIONS              |               STATUS                |\n" + SPLIT +
-            "   | a) DEF INPUT/OUTPUT/HIDDEN      | IN=%03d    |-------------------|     |\n" % s['nx'] +
-            "   | b) DATA PREPROCESSING           | OUT=%03d   |  TARGET=%01f  |     |\n" % (s['ny'], s['target_error']) +
-            "   | c) BUBBLE FUZZY IN/OUT          | H1=%03d    |  ERROR= %01f  |     |\n" % (s['nh1'], s['epoch_error']) +
-            "   | d) EBP ACCELERATOR              | H2=%03d    |-------------------|     |\n" % s['nh2'] +
-            "   | e) EBP LEARNING                 | IN_NORMALIZ=%d     OUT_DENORMALIZ=%d  |\n" % (s['normaliz_flag'], s['denormaliz_flag']) +
-            "   | f) EBP_HILL_CROSSING            | TURBO_EBP1=%d  TURBO_EBP2=%d          |\n" % (s['turbo_ebp1'], s['turbo_ebp2']) +
-            "   | g) GENETIC LEARNING             | EPSILON=%f  MOMENTUM=%f |\n" % (s['epsilon'], s['momentum']) +
-            "   | h) GENERALIZE_POWER TEST        | G_P_T=%d  ENTRY=%03d%%  ERROR=%03d%%     |\n" % (s['gpt_on'], s['gpt_entry_percent'], s['gpt_diff_percent']) +
-            "   | j) LOBOTOMY/MICROSURGERY        | LOBOTOMY=%d  OUT_OF_ORDER_NEURONS=%03d|\n" % (s['lobotomy_on'], s['out_of_order_links']) +
-            "   | k) EXECUTE (TEST)               | STEP=%08d                       |\n" % s['epochs_per_step'] +
-            "   | l) WEIGHTS SAVE ON FILE         | EXAMPLES=%04d     VALID_SET=%04d    |\n" % (s['examples_number'], s['valid_set_number']) +
-            "   | m) AUTOMATIC WEIGHTS SAVE       | EXAMPLES FILE:%-22.22s|\n" % s['examples_file_name'] +
-            "   | n) LOAD WEIGHTS FROM FILE       | VALID_SET FILE:%-21.21s|\n" % s['valid_set_file_name'] +
-            "   | o) MAPPING WEIGHTS              | DYNAMIC TEMP=%d   TEMP=%.6f      |\n" % (s['dynamic_temp_on'], s['t']) +
-            "   | p) C FLASH CODE GENERATOR       | THERMOSHOK=%d  STAT_EPOCHS=%06d    |\n" % (s['thermoshock_on'], s['stat_epochs']) +
-            "   | q) MORE                         | AUTOMATIC SAVE=%d EVERY %06d EPOCHS|\n" % (s['autosave_on'], s['autosave_every']) +
-            "   | r) QUIT FROM KORVALE            | SAVE FILE:%-26.26s|\n" % s['save_file_name'] +
-            SPLIT)
+    return screens.box(nx=s['nx'], ny=s['ny'], nh1=s['nh1'], nh2=s['nh2'], target=s['target_error'],
+                       err=s['epoch_error'], nf=s['normaliz_flag'], df=s['denormaliz_flag'], t1=s['turbo_ebp1'],
+                       t2=s['turbo_ebp2'], eps=s['epsilon'], mom=s['momentum'], gpt=s['gpt_on'],
+                       entry=s['gpt_entry_percent'], diff=s['gpt_diff_percent'], lob=s['lobotomy_on'],
+                       ooo=s['out_of_order_links'], step=s['epochs_per_step'], ex=s['examples_number'],
+                       vs=s['valid_set_number'], exf=s['examples_file_name'], vsf=s['valid_set_file_name'],
+                       dyn=s['dynamic_temp_on'], t=s['t'], ts=s['thermoshock_on'], stat=s['stat_epochs'],
+                       auto=s['autosave_on'], every=s['autosave_every'], save=s['save_file_name'])
 
 
 class Session:
