@@ -5,12 +5,12 @@
 #include <cmath>
 #include <string>
 
-#include "test_console.h"
+#include "test_support.h"
 #include "workbench.h"
 
 namespace {
 
-class Generalization : public ScriptedTest {
+class Generalization : public ScratchFolder {
 protected:
     // A 1-1-1-1 net of zero weights: every output is 0.5.
     void zero_net() { wb.nx = wb.ny = wb.nh1 = wb.nh2 = 1; }

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "test_console.h"
+#include "test_support.h"
 #include "workbench.h"
 
 namespace {
 
-class OptionDialogs : public ScriptedTest {};
+class OptionDialogs : public ScratchFolder {};
 
 const std::string thermo_q = "   DO YOU WANT TERMOSHOCK?[y/n]";
 const std::string temp_q = "   DO YOU WANT DINAMIC TEMPERATURE?[y/n]";

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <string>
 
-#include "test_console.h"
+#include "test_support.h"
 #include "workbench.h"
 
 namespace {
 
-class LearningDialog : public ScriptedTest {};
+class LearningDialog : public ScratchFolder {};
 
 const char* const examples_prompt = "   EXAMPLES NUMBER:";
 

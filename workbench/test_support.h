@@ -1,5 +1,6 @@
 // Helpers of the unit tests: a scratch working folder, typed input fed to the
-// console, captured standard output, and whole files read and written.
+// console, captured standard output, and whole files read and written. A
+// table of cases may call TearDown() and SetUp() between its cases.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,10 +11,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "console.h"
+#include "random.h"
 #include "scripted_console.h"
 #include "workbench.h"
 
@@ -22,6 +25,7 @@ class ScratchFolder : public ::testing::Test {
 public:
     void SetUp() override {
         reset_workbench();
+        platform::random_restart();
         old_ = std::filesystem::current_path();
         char pattern[] = "/tmp/korvale_test_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -29,6 +33,8 @@ public:
         std::filesystem::current_path(dir_);
     }
     void TearDown() override {
+        stop_capture();
+        console_.reset();
         std::filesystem::current_path(old_);
         std::filesystem::remove_all(dir_);
     }
@@ -43,6 +49,21 @@ public:
         return s.str();
     }
     static bool exists(const std::string& name) { return std::filesystem::exists(name); }
+    // The full name of a file in the scratch folder.
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    // The words the user types, for the rest of the test, and the start of output capture.
+    void type(const std::string& text) {
+        console_.reset();  // the console it replaced comes back first
+        console_ = std::make_unique<platform::ScriptedConsole>(text);
+        ::testing::internal::CaptureStdout();
+        capturing_ = true;
+    }
+    // Everything printed since type().
+    std::string output() {
+        stop_capture();
+        return captured_;
+    }
 
     // Runs `action` with `input` as the typed words; returns what it printed.
     // Input that runs out ends the action as at the program's end of input.
@@ -59,6 +80,16 @@ public:
     }
 
 private:
+    void stop_capture() {
+        if (!capturing_) return;
+        std::fflush(stdout);
+        captured_ = ::testing::internal::GetCapturedStdout();
+        capturing_ = false;
+    }
+
     std::filesystem::path old_;
     std::filesystem::path dir_;
+    std::unique_ptr<platform::ScriptedConsole> console_;
+    bool capturing_ = false;
+    std::string captured_;
 };

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "test_console.h"
+#include "test_support.h"
 #include "workbench.h"
 
 namespace {
@@ -19,7 +19,7 @@ std::string epoch_line(int epoch, double error) {
     return line;
 }
 
-class TrainNet : public ScriptedTest {
+class TrainNet : public ScratchFolder {
 protected:
     // A 1-1-1-1 net of zero weights and one example.
     void one_unit_net(float input, float target) {

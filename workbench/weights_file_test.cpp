@@ -5,12 +5,12 @@
 #include <cmath>
 #include <string>
 
-#include "test_console.h"
+#include "test_support.h"
 #include "workbench.h"
 
 namespace {
 
-class WeightsFile : public ScriptedTest {
+class WeightsFile : public ScratchFolder {
 protected:
     // 2 inputs, 1 output, 3 and 2 hidden units, with weights that are exact in
     // six decimals.
