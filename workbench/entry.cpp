@@ -39,11 +39,21 @@ std::optional<float> convert_real(const char* word) {
 
 void read_word(char* buf, std::size_t size) { platform::console().word(buf, size); }
 
+namespace {
+
+// One try of a checked numeric entry: the prompt, the word into entry_buffer,
+// and whether it passed the forbidden set.
+bool read_entry_word(const char* prompt, const char* set) {
+    platform::console().print("%s", prompt);
+    read_word(entry_buffer, sizeof entry_buffer);
+    return !has_forbidden(entry_buffer, set);
+}
+
+}  // namespace
+
 int16_t ask_int(const char* prompt, int lo, int hi) {
     for (;;) {
-        platform::console().print("%s", prompt);
-        read_word(entry_buffer, sizeof entry_buffer);
-        if (has_forbidden(entry_buffer, int_forbidden_set)) continue;
+        if (!read_entry_word(prompt, int_forbidden_set)) continue;
         auto v = convert_int(entry_buffer);
         if (v && *v >= lo && *v <= hi) return *v;
     }
@@ -51,9 +61,7 @@ int16_t ask_int(const char* prompt, int lo, int hi) {
 
 float ask_real(const char* prompt, const char* set, double lo, double hi) {
     for (;;) {
-        platform::console().print("%s", prompt);
-        read_word(entry_buffer, sizeof entry_buffer);
-        if (has_forbidden(entry_buffer, set)) continue;
+        if (!read_entry_word(prompt, set)) continue;
         auto v = convert_real(entry_buffer);
         if (v && static_cast<double>(*v) >= lo && static_cast<double>(*v) <= hi) return *v;
     }
@@ -65,9 +73,7 @@ void ask_int_setting(const char* prompt, int16_t& setting) {
 
 void ask_int_into(const char* prompt, int16_t& setting, const std::function<bool(long long)>& fits) {
     for (;;) {
-        platform::console().print("%s", prompt);
-        read_word(entry_buffer, sizeof entry_buffer);
-        if (has_forbidden(entry_buffer, int_forbidden_set)) continue;
+        if (!read_entry_word(prompt, int_forbidden_set)) continue;
         char* end = nullptr;
         errno = 0;
         long long v = std::strtoll(entry_buffer, &end, 10);
@@ -82,9 +88,7 @@ void ask_int_into(const char* prompt, int16_t& setting, const std::function<bool
 
 void ask_real_into(const char* prompt, const char* set, float& setting, double lo, double hi) {
     for (;;) {
-        platform::console().print("%s", prompt);
-        read_word(entry_buffer, sizeof entry_buffer);
-        if (has_forbidden(entry_buffer, set)) continue;
+        if (!read_entry_word(prompt, set)) continue;
         if (auto v = convert_real(entry_buffer)) setting = *v;
         double stored = setting;
         if (stored >= lo && stored <= hi) return;
