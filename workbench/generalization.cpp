@@ -38,15 +38,14 @@ void generalization_test_dialog(Workbench& w) {
 
 int16_t validation_test(Workbench& w, double training_error) {
     const float e = static_cast<float>(training_error);
-    const int nx = w.nx, ny = w.ny, width = nx + ny;
+    const int width = w.nx + w.ny;
     const int count = examples_that_fit(w.valid_set_number, width, examples_capacity);
     float v = 0.0f;
     const float* example = w.valid_set;
     for (int n = 0; n != count; ++n, example += width) {
-        for (int j = 0; j != nx; ++j) w.x[j] = example[j];
-        for (int k = 0; k != ny; ++k) w.target_vector[k] = example[nx + k];
+        load_example(w, example);
         forward_pass(w);
-        for (int k = 0; k != ny; ++k) {
+        for (int k = 0; k != w.ny; ++k) {
             double d = std::fabs(static_cast<double>(w.target_vector[k]) - static_cast<double>(w.y[k]));
             if (d > v) v = static_cast<float>(d);
         }

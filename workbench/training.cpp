@@ -16,19 +16,23 @@ int examples_that_fit(int number, int width, int capacity) {
     return capacity / width;
 }
 
+void load_example(Workbench& w, const float* example) {
+    for (int j = 0; j != w.nx; ++j) w.x[j] = example[j];
+    for (int k = 0; k != w.ny; ++k) w.target_vector[k] = example[w.nx + k];
+}
+
 void update_temperature(Workbench& w) {
     w.t = static_cast<float>(
         std::exp(static_cast<double>(w.epoch_error) - static_cast<double>(w.target_error)) * 0.5);
 }
 
 void train_epoch(Workbench& w) {
-    const int nx = w.nx, ny = w.ny, width = nx + ny;
+    const int width = w.nx + w.ny;
     const int count = examples_that_fit(w.examples_number, width, examples_capacity);
     w.epoch_error = 0.0f;
     const float* example = w.examples;
     for (int e = 0; e != count; ++e, example += width) {
-        for (int j = 0; j != nx; ++j) w.x[j] = example[j];
-        for (int k = 0; k != ny; ++k) w.target_vector[k] = example[nx + k];
+        load_example(w, example);
         if (w.dynamic_temp_on) update_temperature(w);
         forward_pass(w);
         back_propagate(w);

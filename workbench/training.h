@@ -16,6 +16,9 @@ inline int16_t next_count(int16_t c) {
 // values: all of them unless the sizes changed since they were loaded.
 int examples_that_fit(int number, int width, int capacity);
 
+// Puts one stored example in place: its nx inputs into x, its ny targets into target_vector.
+void load_example(Workbench& w, const float* example);
+
 // One epoch over the examples store: per example the inputs and targets are
 // copied in, the temperature updated when it is dynamic, then the forward pass
 // and back-propagation. epoch_error ends as the epoch's largest example error.
