@@ -1,6 +1,8 @@
 #include "console.h"
 
+#include <cctype>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdarg>
 #include <cstdlib>
@@ -34,12 +36,15 @@ void save_terminal_once(int fd) {
         std::signal(sig, on_fatal_signal);
 }
 
-// One key, echoed, without Enter.
-int read_raw_key(int fd) {
+// One key without Enter, echoed or not.
+int read_raw_key(int fd, bool echo) {
     save_terminal_once(fd);
     struct termios raw = saved_termios;
     raw.c_lflag &= ~ICANON;
-    raw.c_lflag |= ECHO;
+    if (echo)
+        raw.c_lflag |= ECHO;
+    else
+        raw.c_lflag &= ~ECHO;
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     raw_on = 1;
@@ -61,6 +66,18 @@ void restore_terminal() {
         raw_on = 0;
     }
 }
+
+TerminalState save_terminal_state(int fd) {
+    TerminalState s;
+    s.valid = tcgetattr(fd, &s.settings) == 0;
+    return s;
+}
+
+void restore_terminal_state(int fd, const TerminalState& state) {
+    if (state.valid) tcsetattr(fd, TCSANOW, &state.settings);
+}
+
+bool output_is_terminal() { return isatty(STDOUT_FILENO) == 1; }
 
 // ---------------------------------------------------------------------------
 
@@ -94,13 +111,17 @@ static bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-void Console::word(char* buf, std::size_t size) {
-    flush();
+void Console::skip_to_word() {
     for (;;) {
         while (pos_ < line_.size() && is_blank(line_[pos_])) ++pos_;
-        if (pos_ < line_.size()) break;
+        if (pos_ < line_.size()) return;
         if (!fill_line()) throw EndOfInput{};
     }
+}
+
+void Console::word(char* buf, std::size_t size) {
+    flush();
+    skip_to_word();
     std::size_t n = 0;
     while (pos_ < line_.size() && !is_blank(line_[pos_])) {
         if (n + 1 < size) buf[n++] = line_[pos_];
@@ -109,10 +130,10 @@ void Console::word(char* buf, std::size_t size) {
     if (size > 0) buf[n] = '\0';
 }
 
-void Console::key() {
+void Console::key(bool echo) {
     flush();
     if (terminal_) {
-        if (read_raw_key(fd_) == -1) throw EndOfInput{};
+        if (read_raw_key(fd_, echo) == -1) throw EndOfInput{};
         return;
     }
     // The rest of the current line stays for the next prompts; the next line is the key.
@@ -120,6 +141,27 @@ void Console::key() {
     if (!fill_line()) throw EndOfInput{};
     line_ = keep;
     pos_ = 0;
+}
+
+bool Console::number(long& v) {
+    flush();
+    skip_to_word();
+    std::size_t p = pos_;
+    bool negative = false;
+    if (line_[p] == '+' || line_[p] == '-') negative = line_[p++] == '-';
+    if (p == line_.size() || !std::isdigit(static_cast<unsigned char>(line_[p]))) return false;
+    // Accumulated towards the sign, so LONG_MIN is reached and nothing overflows.
+    long value = 0;
+    for (; p < line_.size() && std::isdigit(static_cast<unsigned char>(line_[p])); ++p) {
+        int d = line_[p] - '0';
+        if (negative)
+            value = value < (LONG_MIN + d) / 10 ? LONG_MIN : value * 10 - d;
+        else
+            value = value > (LONG_MAX - d) / 10 ? LONG_MAX : value * 10 + d;
+    }
+    pos_ = p;
+    v = value;
+    return true;
 }
 
 void Console::print(const char* fmt, ...) {

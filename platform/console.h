@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <string>
 
+#include <termios.h>
+
 namespace platform {
 
 struct EndOfInput {};
@@ -24,8 +26,13 @@ public:
 
     // The next word, cut to size-1 characters and NUL-terminated.
     void word(char* buf, std::size_t size);
-    // Waits for one key: raw and echoed on a terminal, else the next line.
-    void key();
+    // Waits for one key: raw on a terminal, echoed or not, else the next line.
+    void key(bool echo = true);
+    // A "%d" read: skips blanks across lines, then takes an optional sign and
+    // digits and leaves the rest of the word for the next read. A word that
+    // starts with no number stays unread and the call returns false. Values
+    // beyond a long saturate; callers clamp to their own ranges.
+    bool number(long& v);
 
     // Output to standard output; flushed before every read and at exit.
     void print(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
@@ -34,6 +41,7 @@ public:
     bool is_terminal() const { return terminal_; }
 
 private:
+    void skip_to_word();        // to the next word's first character, reading lines as needed
     bool fill_line();           // reads one more line into line_; false at end of input
     int read_byte();            // -1 at end of input
 
@@ -54,5 +62,17 @@ Console* set_console(Console* c);
 
 // Puts the terminal back as it was at start; safe to call at any time.
 void restore_terminal();
+
+// The settings of the terminal on `fd`, to be put back after a child program
+// (an editor) that may leave it in any state.
+struct TerminalState {
+    bool valid = false;        // fd was a terminal when saved
+    struct termios settings{};
+};
+TerminalState save_terminal_state(int fd);
+void restore_terminal_state(int fd, const TerminalState& state);
+
+// Whether standard output is a terminal.
+bool output_is_terminal();
 
 }  // namespace platform

@@ -1,3 +1,4 @@
 #include "menu.h"
+#include "program.h"
 
-int main() { return korvale_main(); }
+int main() { return platform::run_program(korvale_session); }

@@ -139,18 +139,10 @@ bool main_menu_cycle() {
     return true;
 }
 
-int korvale_main() {
-    auto& con = platform::console();
-    try {
-        print_title();
-        con.key();
-        while (main_menu_cycle()) {
-        }
-        con.flush();
-        return 0;
-    } catch (const platform::EndOfInput&) {
-        con.print("\n");
-        con.flush();
-        return 1;
+int korvale_session() {
+    print_title();
+    platform::console().key();
+    while (main_menu_cycle()) {
     }
+    return 0;
 }

@@ -1,9 +1,9 @@
 // KORVALE's main menu: the title, the FUNCTIONS | STATUS box and the dispatch.
 #pragma once
 
-// The whole program: title, key pause, menu loop until a confirmed quit.
-// Returns the exit status: 0 after the quit, 1 when standard input ends.
-int korvale_main();
+// The whole dialogue: title, key pause, menu loop until a confirmed quit;
+// returns 0. Run inside platform::run_program, which ends it at end of input.
+int korvale_session();
 
 void print_title();
 void print_status_box();

@@ -1,95 +1,11 @@
-// Helpers of the unit tests: a scratch working folder, typed input fed to the
-// console, captured standard output, and whole files read and written. A
-// table of cases may call TearDown() and SetUp() between its cases.
+// The unit tests' scratch-folder fixture, starting each test from KORVALE's
+// program-start state.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <unistd.h>  // mkdtemp
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <memory>
-#include <sstream>
-#include <string>
-
-#include "console.h"
-#include "random.h"
-#include "scripted_console.h"
+#include "scratch_folder.h"
 #include "workbench.h"
 
-// Runs each test in a fresh empty folder, from the program-start state.
-class ScratchFolder : public ::testing::Test {
-public:
-    void SetUp() override {
-        reset_workbench();
-        platform::random_restart();
-        old_ = std::filesystem::current_path();
-        char pattern[] = "/tmp/korvale_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        std::filesystem::current_path(dir_);
-    }
-    void TearDown() override {
-        stop_capture();
-        console_.reset();
-        std::filesystem::current_path(old_);
-        std::filesystem::remove_all(dir_);
-    }
-
-    static void write_file(const std::string& name, const std::string& bytes) {
-        std::ofstream(name, std::ios::binary) << bytes;
-    }
-    static std::string read_file(const std::string& name) {
-        std::ifstream f(name, std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-    static bool exists(const std::string& name) { return std::filesystem::exists(name); }
-    // The full name of a file in the scratch folder.
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
-    // The words the user types, for the rest of the test, and the start of output capture.
-    void type(const std::string& text) {
-        console_.reset();  // the console it replaced comes back first
-        console_ = std::make_unique<platform::ScriptedConsole>(text);
-        ::testing::internal::CaptureStdout();
-        capturing_ = true;
-    }
-    // Everything printed since type().
-    std::string output() {
-        stop_capture();
-        return captured_;
-    }
-
-    // Runs `action` with `input` as the typed words; returns what it printed.
-    // Input that runs out ends the action as at the program's end of input.
-    static std::string dialog(const std::string& input, const std::function<void()>& action) {
-        platform::ScriptedConsole scripted(input);
-        ::testing::internal::CaptureStdout();
-        try {
-            action();
-        } catch (const platform::EndOfInput&) {
-            std::printf("<end of input>");
-        }
-        std::fflush(stdout);
-        return ::testing::internal::GetCapturedStdout();
-    }
-
-private:
-    void stop_capture() {
-        if (!capturing_) return;
-        std::fflush(stdout);
-        captured_ = ::testing::internal::GetCapturedStdout();
-        capturing_ = false;
-    }
-
-    std::filesystem::path old_;
-    std::filesystem::path dir_;
-    std::unique_ptr<platform::ScriptedConsole> console_;
-    bool capturing_ = false;
-    std::string captured_;
+class ScratchFolder : public platform::ScratchFolderBase {
+protected:
+    void reset_program() override { reset_workbench(); }
 };

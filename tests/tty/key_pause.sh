@@ -3,7 +3,7 @@
 # words typed ahead on a line survive it, and the terminal's settings come back
 # after the program ends, after Ctrl-C in a key pause too.
 set -u
-program=$1
+program=$1/korvale
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
 
 work=$(mktemp -d)
