@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -58,6 +59,70 @@ TEST(Console, KeyPauseOnAnEmptyLineAndAtEndOfInput) {
     s.con.key();
     EXPECT_EQ(s.next(), "word");
     EXPECT_THROW(s.con.key(), platform::EndOfInput);
+}
+
+TEST(Console, KeyPauseWithoutEchoAlsoUsesUpTheNextLine) {
+    Scripted s("a b\npressed\nc\n");
+    EXPECT_EQ(s.next(), "a");
+    s.con.key(false);
+    EXPECT_EQ(s.next(), "b");
+    EXPECT_EQ(s.next(), "c");
+    EXPECT_THROW(s.con.key(false), platform::EndOfInput);
+}
+
+struct NumberCase {
+    const char* input;
+    bool ok;
+    long value;          // when ok
+    const char* after;   // the next word, or nullptr when input has ended
+};
+
+TEST(Console, NumberReadsAsPercentD) {
+    const NumberCase cases[] = {
+        {"42\n", true, 42, nullptr},
+        {"5x\n", true, 5, "x"},
+        {"  \n\n\t-12 rest\n", true, -12, "rest"},
+        {"+7", true, 7, nullptr},
+        {"0012 z", true, 12, "z"},
+        {"3.5", true, 3, ".5"},
+        {"1e5", true, 1, "e5"},
+        {"-0", true, 0, nullptr},
+        {"99999999999999999999999 z", true, LONG_MAX, "z"},
+        {"-99999999999999999999999", true, LONG_MIN, nullptr},
+        {"9223372036854775807", true, LONG_MAX, nullptr},
+        {"-9223372036854775808", true, LONG_MIN, nullptr},
+        {"abc 3", false, 0, "abc"},
+        {"- 3", false, 0, "-"},
+        {"+x", false, 0, "+x"},
+        {"--5", false, 0, "--5"},
+        {".5", false, 0, ".5"},
+    };
+    for (const auto& c : cases) {
+        Scripted s(c.input);
+        long v = -777;
+        EXPECT_EQ(s.con.number(v), c.ok) << c.input;
+        EXPECT_EQ(v, c.ok ? c.value : -777) << c.input;
+        if (c.after)
+            EXPECT_EQ(s.next(), c.after) << c.input;
+        else
+            EXPECT_THROW(s.next(), platform::EndOfInput) << c.input;
+    }
+}
+
+TEST(Console, NumberThatFailsLeavesTheWordForEveryLaterRead) {
+    Scripted s("x 8\n");
+    long v = 0;
+    EXPECT_FALSE(s.con.number(v));
+    EXPECT_FALSE(s.con.number(v));
+    EXPECT_EQ(s.next(), "x");
+    EXPECT_TRUE(s.con.number(v));
+    EXPECT_EQ(v, 8);
+}
+
+TEST(Console, NumberAtEndOfInputReportsIt) {
+    Scripted s("  \n\n");
+    long v = 0;
+    EXPECT_THROW(s.con.number(v), platform::EndOfInput);
 }
 
 TEST(Console, EveryReadAfterTheEndReportsIt) {
