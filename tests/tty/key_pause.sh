@@ -4,26 +4,7 @@
 # after the program ends, after Ctrl-C in a key pause too.
 set -u
 program=$1/korvale
-command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
-
-work=$(mktemp -d)
-session="korvale-tty-$$"
-socket="$work/tmux.sock"
-t() { tmux -S "$socket" "$@"; }
-cleanup() { t kill-server 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-
-screen() { t capture-pane -p -t "$session"; }
-wait_for() {  # wait_for PATTERN: until the screen shows it, 10 s at most
-  for _ in $(seq 100); do
-    out=$(screen 2>&1) || { echo "the terminal session ended early"; exit 1; }
-    grep -qF -- "$1" <<<"$out" && return 0
-    sleep 0.1
-  done
-  echo "the screen never showed: $1"
-  screen
-  exit 1
-}
+. "$(dirname "$0")/tmux_session.bash"
 
 cat >"$work/session.sh" <<EOS
 trap "echo INTERRUPTED" INT
@@ -38,7 +19,7 @@ stty -a | grep -o -- '-\\?icanon' | head -1 >after_interrupt
 echo DONE
 sleep 30
 EOS
-t new-session -d -x 80 -y 25 -s "$session" "bash $work/session.sh"
+start_session "bash $work/session.sh"
 
 wait_for "PRESS RETURN TO CONTINUE"
 t send-keys -t "$session" z            # one key, no Enter
