@@ -23,6 +23,16 @@
 
 namespace platform {
 
+// A text as a DOS text file holds it: every '\n' as CR LF.
+inline std::string dos(const std::string& s) {
+    std::string r;
+    for (char c : s) {
+        if (c == '\n') r += '\r';
+        r += c;
+    }
+    return r;
+}
+
 class ScratchFolderBase : public ::testing::Test {
 public:
     void SetUp() override {

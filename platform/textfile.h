@@ -22,6 +22,12 @@ struct FileCloser {
     std::FILE* f;
     explicit FileCloser(std::FILE* file) : f(file) {}
     ~FileCloser() { if (f) std::fclose(f); }
+    // Closes now: false when the close, which writes what is still buffered, fails.
+    bool close() {
+        std::FILE* g = f;
+        f = nullptr;
+        return g && std::fclose(g) == 0;
+    }
     FileCloser(const FileCloser&) = delete;
     FileCloser& operator=(const FileCloser&) = delete;
 };

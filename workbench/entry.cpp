@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "console.h"
+#include "textfile.h"
 
 const char* const int_forbidden_set =
     "qwertyuiopasdfghjklzxcvbnmQWERTYUIOPASDFGHJKLZXCVBNM!@#$%^&*()_-|+={[}]:;'~`<,>.?/";
@@ -64,6 +66,43 @@ float ask_real(const char* prompt, const char* set, double lo, double hi) {
         if (!read_entry_word(prompt, set)) continue;
         auto v = convert_real(entry_buffer);
         if (v && static_cast<double>(*v) >= lo && static_cast<double>(*v) <= hi) return *v;
+    }
+}
+
+int16_t ask_int_value(const char* prompt, const std::function<bool(long long)>& fits) {
+    for (;;) {
+        if (!read_entry_word(prompt, int_forbidden_set)) continue;
+        char* end = nullptr;
+        errno = 0;
+        long long v = std::strtoll(entry_buffer, &end, 10);
+        if (end == entry_buffer) continue;
+        if (fits(v) && v >= INT16_MIN && v <= INT16_MAX) return static_cast<int16_t>(v);
+    }
+}
+
+float ask_bound(const char* prompt) {
+    // The float range's ends exclude infinity, which no later reader takes back.
+    return ask_real(prompt, signed_forbidden_set, std::numeric_limits<float>::lowest(),
+                    std::numeric_limits<float>::max());
+}
+
+int16_t ask_two_digit(const char* prompt, int hi) {
+    char word[short_answer_size];
+    for (;;) {
+        platform::console().print("%s", prompt);
+        read_word(word, sizeof word);
+        auto v = digit_prefix_value(word, 2);
+        if (v && *v >= 0 && *v <= hi) return *v;
+    }
+}
+
+std::FILE* ask_input_file(const char* prompt, char* name, std::size_t size) {
+    auto& con = platform::console();
+    for (;;) {
+        con.print("%s", prompt);
+        read_word(name, size);
+        if (std::FILE* f = platform::open_for_reading(name)) return f;
+        con.print("   ERROR OPENING FILE\n");
     }
 }
 

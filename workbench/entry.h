@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <optional>
 
@@ -37,6 +38,21 @@ void read_word(char* buf, std::size_t size);
 // against the double bounds). Asks until a word passes.
 int16_t ask_int(const char* prompt, int lo, int hi);
 float ask_real(const char* prompt, const char* set, double lo, double hi);
+
+// Checked numeric entry of a value of the call, asked until `fits` accepts: a
+// word with no leading number is refused, and a number beyond 16 bits is handed
+// to `fits` as typed. `fits` may print a message before the question comes again.
+int16_t ask_int_value(const char* prompt, const std::function<bool(long long)>& fits);
+
+// A signed real of any finite size (a value of the call).
+float ask_bound(const char* prompt);
+
+// Digit-prefix entry of two digits with the value in 0..hi.
+int16_t ask_two_digit(const char* prompt, int hi);
+
+// A file name read into `name` until the file opens for reading; each failure
+// prints "   ERROR OPENING FILE". The caller closes the file.
+std::FILE* ask_input_file(const char* prompt, char* name, std::size_t size);
 
 // Checked numeric entry without a range into a setting: a word with no leading
 // number leaves the setting as it was.

@@ -2,15 +2,18 @@
 
 #include "bubble_fuzzy.h"
 #include "console.h"
+#include "distribution.h"
 #include "entry.h"
 #include "execution.h"
 #include "generalization.h"
 #include "hill_crossing.h"
 #include "learning_dialog.h"
+#include "lobotomy.h"
 #include "network.h"
 #include "normalization.h"
 #include "pager.h"
 #include "source_generator.h"
+#include "weight_map.h"
 #include "weights_file.h"
 #include "workbench.h"
 
@@ -105,7 +108,7 @@ void data_preprocessing_menu() {
     read_word(answer, sizeof answer);
     switch (answer[0]) {
     case '1': normalization_dialog(); break;
-    case '2': break;
+    case '2': data_distribution_test(); break;
     default: break;
     }
 }
@@ -125,11 +128,11 @@ bool main_menu_cycle() {
     case 'g': break;
     case 'h': generalization_test_dialog(wb); break;
     case 'k': execute_net(); break;
-    case 'j': break;
+    case 'j': lobotomy_menu(wb); break;
     case 'l': save_weights(wb, 0, ""); break;
     case 'm': automatic_save_dialog(wb); break;
     case 'n': load_weights(wb); break;
-    case 'o': break;
+    case 'o': write_weight_map(); break;
     case 'p': generate_net_source(); break;
     case 'q': more_file_dialog(); break;
     case 'r': return !confirm_quit();

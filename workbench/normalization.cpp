@@ -1,7 +1,6 @@
 #include "normalization.h"
 
 #include <filesystem>
-#include <limits>
 
 #include "console.h"
 #include "entry.h"
@@ -11,12 +10,6 @@
 #include "workbench.h"
 
 namespace {
-
-// A signed real with no range but a finite one.
-float ask_bound(const char* prompt) {
-    return ask_real(prompt, signed_forbidden_set, std::numeric_limits<float>::lowest(),
-                    std::numeric_limits<float>::max());
-}
 
 bool same_file(const char* a, const char* b) {
     std::error_code ec;

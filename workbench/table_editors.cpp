@@ -63,17 +63,6 @@ bool wants_changes() {
     return first_letter_is(word, "yY");
 }
 
-// A two-digit-prefixed number in 0..hi, asked until one comes.
-int16_t ask_two_digit(const char* prompt, int hi) {
-    char word[short_answer_size];
-    for (;;) {
-        platform::console().print("%s", prompt);
-        read_word(word, sizeof word);
-        auto v = digit_prefix_value(word, 2);
-        if (v && *v >= 0 && *v <= hi) return *v;
-    }
-}
-
 // ---- plain values ----
 
 void show_plain_output(std::FILE* out) {

@@ -19,14 +19,7 @@ std::string row(int label, const std::vector<double>& cells) {
     return s + "\n";
 }
 
-std::string dos(std::string s) {
-    std::string r;
-    for (char c : s) {
-        if (c == '\n') r += '\r';
-        r += c;
-    }
-    return r;
-}
+using platform::dos;
 
 const std::string fin_rule = "    |------|------|------|------|------|------|------|------|------|------|fIN\n";
 

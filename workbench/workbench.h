@@ -12,6 +12,15 @@ constexpr int name_size = 150;         // file-name settings: 149 characters and
 constexpr int max_classes = 10;        // classes per class column
 constexpr int class_columns = 100;     // class columns of the class tables
 
+constexpr int max_cut_links = 2000;    // links one lobotomy may cut
+
+// A link of w2 cut by a lobotomy: where it was and the value it had.
+struct CutLink {
+    int16_t row = 0;                   // the receiving unit of hidden layer 2
+    int16_t col = 0;                   // the sending unit of hidden layer 1
+    float value = 0.0f;
+};
+
 struct Workbench : NetState<max_units> {
     // Learning (status rows b, c, g, k, l, m)
     float target_error = 0.0f;         // stop threshold
@@ -43,7 +52,9 @@ struct Workbench : NetState<max_units> {
 
     // Lobotomy (row j)
     int16_t lobotomy_on = 0;           // some hidden links are cut
-    int16_t out_of_order_links = 0;    // how many
+    int16_t out_of_order_links = 0;    // the count last typed for a lobotomy
+    CutLink lobotomy_store[max_cut_links] = {};  // the links the last lobotomy cut, in cutting order
+    int16_t lobotomy_stored = 0;       // how many lobotomy_store holds
 
     // Automatic save (rows q, r)
     int16_t autosave_on = 0;           // automatic save on
