@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@ namespace platform {
 namespace {
 
 struct termios saved_termios;      // settings at start, restored on every way out
+struct termios raw_termios;        // the key pause's settings, set again after a stop
 bool termios_saved = false;        // saved_termios holds something
 volatile sig_atomic_t raw_on = 0;  // the terminal is in raw mode now
 
@@ -28,32 +30,78 @@ void on_fatal_signal(int sig) {
     std::raise(sig);
 }
 
+// Ctrl-Z: the shell gets its terminal back while the program is stopped, and
+// a key pause is raw again when the program goes on.
+void on_stop(int) {
+    int saved_errno = errno;
+    bool was_raw = raw_on;
+    restore_terminal();
+    std::signal(SIGTSTP, SIG_DFL);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    std::raise(SIGTSTP);  // stopped here until continued
+    std::signal(SIGTSTP, on_stop);
+    if (was_raw) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &raw_termios);
+        raw_on = 1;
+    }
+    errno = saved_errno;
+}
+
 void save_terminal_once(int fd) {
     if (termios_saved || tcgetattr(fd, &saved_termios) != 0) return;
     termios_saved = true;
     std::atexit(restore_terminal);
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
         std::signal(sig, on_fatal_signal);
+    std::signal(SIGTSTP, on_stop);
+}
+
+// The next byte if one comes within `ms` milliseconds.
+bool byte_within(int fd, int ms, unsigned char& c) {
+    struct pollfd p = {fd, POLLIN, 0};
+    int r;
+    do {
+        r = poll(&p, 1, ms);
+    } while (r < 0 && errno == EINTR);
+    return r == 1 && ::read(fd, &c, 1) == 1;
+}
+
+// A function or arrow key sends ESC and more bytes at once: they belong to the
+// one key and must not join the next answer.
+void take_rest_of_escape_sequence(int fd) {
+    const int ms = 30;
+    unsigned char c;
+    if (!byte_within(fd, ms, c)) return;  // ESC itself
+    if (c == '[') {                        // ESC [ parameters final
+        while (byte_within(fd, ms, c))
+            if (c >= 0x40 && c <= 0x7e) return;
+    } else if (c == 'O') {                 // ESC O final
+        byte_within(fd, ms, c);
+    }
 }
 
 // One key without Enter, echoed or not.
 int read_raw_key(int fd, bool echo) {
     save_terminal_once(fd);
-    struct termios raw = saved_termios;
-    raw.c_lflag &= ~ICANON;
+    raw_termios = saved_termios;
+    raw_termios.c_lflag &= ~ICANON;
     if (echo)
-        raw.c_lflag |= ECHO;
+        raw_termios.c_lflag |= ECHO;
     else
-        raw.c_lflag &= ~ECHO;
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
+        raw_termios.c_lflag &= ~ECHO;
+    raw_termios.c_cc[VMIN] = 1;
+    raw_termios.c_cc[VTIME] = 0;
     raw_on = 1;
-    tcsetattr(fd, TCSANOW, &raw);
+    tcsetattr(fd, TCSANOW, &raw_termios);
     unsigned char c = 0;
     ssize_t n;
     do {
         n = ::read(fd, &c, 1);
     } while (n < 0 && errno == EINTR);
+    if (n == 1 && c == 0x1b) take_rest_of_escape_sequence(fd);
     restore_terminal();
     return n == 1 ? c : -1;
 }

@@ -1,6 +1,8 @@
 #include "textfile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdarg>
 #include <string>
@@ -32,13 +34,19 @@ bool text_printf(std::FILE* f, const char* fmt, ...) {
 }
 
 std::FILE* open_for_reading(const char* name) {
-    std::FILE* f = std::fopen(name, "rb");
-    if (!f) return nullptr;
+    // Opened without blocking, so that a FIFO with no writer cannot hang the
+    // program in open; reads then block as usual (a FIFO with no writer reads
+    // as an empty file).
+    int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
     struct stat st;
-    if (fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
-        std::fclose(f);
+    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
         return nullptr;
     }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* f = fdopen(fd, "rb");
+    if (!f) ::close(fd);
     return f;
 }
 

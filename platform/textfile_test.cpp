@@ -1,6 +1,8 @@
 #include "textfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -83,3 +85,28 @@ TEST(TextFile, AFolderCannotBeOpenedForReading) {
 }
 
 }  // namespace
+
+TEST(TextFile, AFifoOpensWithoutWaitingForAWriter) {
+    char dir[] = "/tmp/fifo_test_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string name = std::string(dir) + "/fifo";
+    ASSERT_EQ(mkfifo(name.c_str(), 0600), 0);
+    std::FILE* f = platform::open_for_reading(name.c_str());  // would block for ever in a plain open
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(std::getc(f), EOF);  // no writer: an empty file
+    std::fclose(f);
+
+    // A writer that comes later is read as usual.
+    f = platform::open_for_reading(name.c_str());
+    ASSERT_NE(f, nullptr);
+    std::FILE* w = std::fopen(name.c_str(), "wb");
+    ASSERT_NE(w, nullptr);
+    std::fputs("1.5\n", w);
+    std::fclose(w);
+    char buf[16] = {};
+    EXPECT_NE(std::fgets(buf, sizeof buf, f), nullptr);
+    EXPECT_STREQ(buf, "1.5\n");
+    std::fclose(f);
+    std::remove(name.c_str());
+    rmdir(dir);
+}

@@ -2,8 +2,8 @@
 # Runs one transcript case: the program in a fresh folder holding the case's
 # fixtures, standard input from `input`, then compares standard output with
 # `expected`, the exit status with `status` (0 when absent), the error output
-# with `expected_stderr` when present, and every file under `written/` with the
-# file of that name the program left behind.
+# with `expected_stderr` (empty when absent), and every file under `written/`
+# with the file of that name the program left behind.
 set -u
 program=$1
 case_dir=$2
@@ -42,7 +42,15 @@ compare() {  # compare EXPECTED ACTUAL LABEL
 }
 
 compare "$case_dir/expected" "$work/.stdout" "standard output"
-[ -f "$case_dir/expected_stderr" ] && compare "$case_dir/expected_stderr" "$work/.stderr" "error output"
+# No case prints to the error output unless it says what: a sanitizer report
+# always fails the case, whatever the exit status.
+if [ -f "$case_dir/expected_stderr" ]; then
+  compare "$case_dir/expected_stderr" "$work/.stderr" "error output"
+elif [ -s "$work/.stderr" ]; then
+  echo "--- unexpected error output:"
+  head -60 "$work/.stderr"
+  failed=1
+fi
 if [ -d "$case_dir/written" ]; then
   for f in "$case_dir"/written/*; do
     name=$(basename "$f")
