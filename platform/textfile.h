@@ -22,11 +22,14 @@ struct FileCloser {
     std::FILE* f;
     explicit FileCloser(std::FILE* file) : f(file) {}
     ~FileCloser() { if (f) std::fclose(f); }
-    // Closes now: false when the close, which writes what is still buffered, fails.
+    // Closes now: false when a write failed, or the close, which writes what
+    // is still buffered (a full disk shows here).
     bool close() {
         std::FILE* g = f;
         f = nullptr;
-        return g && std::fclose(g) == 0;
+        if (!g) return false;
+        bool written = !std::ferror(g);
+        return std::fclose(g) == 0 && written;
     }
     FileCloser(const FileCloser&) = delete;
     FileCloser& operator=(const FileCloser&) = delete;

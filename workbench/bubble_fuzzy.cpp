@@ -217,6 +217,7 @@ void on_named_file(const char* prompt, const char* mode, void (*work)(std::FILE*
     }
     platform::FileCloser closer(f);
     work(f);
+    if (mode[0] == 'w' && !closer.close()) platform::console().print("   ERROR OPENING FILE\n");
 }
 
 }  // namespace

@@ -138,6 +138,7 @@ TEST_F(BubbleFuzzy, BadTableFiles) {
     EXPECT_EQ(wb.n_extended_o, 0);
     EXPECT_EQ(dialog("missing\n", load_fuzzy_parameters), "   FILEIN:   ERROR OPENING FILE\n");
     EXPECT_EQ(dialog("no/such/folder/x\n", store_fuzzy_parameters), "   FILEOUT:   ERROR OPENING FILE\n");
+    EXPECT_EQ(dialog("/dev/full\n", store_fuzzy_parameters), "   FILEOUT:   ERROR OPENING FILE\n");
 }
 
 TEST_F(BubbleFuzzy, ChangeDialogAnswers) {

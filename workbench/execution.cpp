@@ -60,6 +60,8 @@ void write_net_out() {
         for (int k = 0; k != wb.ny; ++k) platform::text_printf(f, "%f\n", static_cast<double>(wb.y[k]));
         platform::text_printf(f, "0.000000\n");
     }
+    // A net.out cut short by a full disk must not pass for the net's answer.
+    if (!closer.close()) platform::console().print("   ERROR OPENING FILE NET.OUT\n");
 }
 
 void show_net_io() {

@@ -42,6 +42,12 @@ TEST_F(Execution, PlainNetOutEndsWithTheClosingLine) {
     EXPECT_EQ(read_file("net.out"), "0.000000\r\n");
 }
 
+TEST_F(Execution, NetOutOnAFullDiskIsReported) {
+    wb.ny = 2;
+    std::filesystem::create_symlink("/dev/full", "net.out");
+    EXPECT_EQ(dialog("", write_net_out), "   ERROR OPENING FILE NET.OUT\n");
+}
+
 TEST_F(Execution, NormalisationOfInputs) {
     struct Case {
         int16_t square;

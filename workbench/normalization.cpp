@@ -38,6 +38,10 @@ bool normalize_one_file() {
     }
     platform::FileCloser close_out(out);
     normalize_number_file(in, out);
+    if (!close_out.close()) {
+        con.print("   ERROR OPENING OUTPUT FILE\n");
+        return false;
+    }
     return true;
 }
 

@@ -46,6 +46,12 @@ TEST_F(Normalization, ConstantsAndFilesOfTheTwoRanges) {
     }
 }
 
+TEST_F(Normalization, OutputFileOnAFullDiskEndsTheFiles) {
+    write_file("data", "1 2 3\n");
+    std::string out = dialog("n n 0 1 y y data /dev/full\n", normalization_dialog);
+    EXPECT_EQ(out, in_q + out_q + min_q + max_q + square_q + file_q + names + "   ERROR OPENING OUTPUT FILE\n");
+}
+
 TEST_F(Normalization, FlagAnswersAreWholeWords) {
     wb.normaliz_flag = 1;
     wb.defuzzy_in_flag = 0;
