@@ -5,16 +5,14 @@
 #include "bp_state.h"
 #include "bp_training.h"
 #include "console.h"
+#include "execution.h"
 #include "number_stream.h"
 #include "textfile.h"
 #include "weights_file.h"
 
 int16_t bp_read_net_in() {
-    std::FILE* f = platform::open_for_reading("net.in");
-    if (!f) {
-        platform::console().print("ERROR OPENING FILE NET.IN\n");
-        return 0;
-    }
+    std::FILE* f = open_net_in();
+    if (!f) return 0;
     platform::FileCloser closer(f);
     read_available_numbers(f, bp.x, bp.nx);
     return 1;

@@ -4,10 +4,7 @@
 #include "bp_files.h"
 #include "bp_state.h"
 #include "console.h"
-#include "entry.h"
 #include "learning_dialog.h"
-#include "network.h"
-#include "textfile.h"
 #include "training.h"
 #include "weights_file.h"
 
@@ -35,20 +32,9 @@ void bp_train_net() {
 }
 
 void bp_learning_dialog() {
-    if (bp.nx == 0 || bp.ny == 0 || bp.nh1 == 0 || bp.nh2 == 0) {
-        platform::console().print("   YOU MUST DEFINE IN/OUT/HIDDEN\n");
-        return;
-    }
-    const int width = bp.nx + bp.ny;
     const LearningSettings settings{bp.examples_number, bp.target_error,        bp.epsilon,
                                     bp.epochs_per_step, bp.examples_file_name, sizeof bp.examples_file_name};
     const LearningLimits limits{"   MAX AMMITTED ERROR[0.001>0.99]:", 0.001, bp_examples_capacity};
-    std::FILE* f = ask_learning_parameters(settings, limits, width);
-    // The file stays open during the training, automatic saves included.
-    platform::FileCloser closer(f);
-
-    if (ask_letter("   WEIGHT RANDOM INITIALIZATION?[Y/(N)]:", "yY")) randomize_weights(bp);
-
-    read_examples_file(f, bp.examples, bp.examples_number, width, bp_examples_capacity);
-    bp_train_net();
+    // No pause after the undefined-net message.
+    run_learning_dialog(bp, settings, limits, bp.examples, nullptr, bp_train_net);
 }

@@ -32,6 +32,8 @@ void read_examples_file(std::FILE* f, float* dest, int number, int width) {
     read_examples_file(f, dest, number, width, examples_capacity);
 }
 
+namespace {
+
 std::FILE* ask_learning_parameters(const LearningSettings& s, const LearningLimits& limits, int width) {
     auto& con = platform::console();
     ask_examples_number("   EXAMPLES NUMBER:", s.examples_number, width, limits.examples_capacity);
@@ -46,21 +48,35 @@ std::FILE* ask_learning_parameters(const LearningSettings& s, const LearningLimi
     }
 }
 
-void learning_dialog(Workbench& w) {
-    if (w.nx == 0 || w.ny == 0 || w.nh1 == 0 || w.nh2 == 0) {
+}  // namespace
+
+template <int N>
+void run_learning_dialog(NetState<N>& net, const LearningSettings& s, const LearningLimits& limits, float* examples,
+                         const std::function<void()>& after_undefined, const std::function<void()>& train) {
+    if (net.nx == 0 || net.ny == 0 || net.nh1 == 0 || net.nh2 == 0) {
         platform::console().print("   YOU MUST DEFINE IN/OUT/HIDDEN\n");
-        key_pause("   press return to continue\n");
+        if (after_undefined) after_undefined();
         return;
     }
-    const int width = w.nx + w.ny;
+    const int width = net.nx + net.ny;
+    std::FILE* f = ask_learning_parameters(s, limits, width);
+    // The file stays open during the training, automatic saves included.
+    platform::FileCloser closer(f);
+    if (ask_letter("   WEIGHT RANDOM INITIALIZATION?[Y/(N)]:", "yY")) randomize_weights(net);
+    read_examples_file(f, examples, s.examples_number, width, limits.examples_capacity);
+    train();
+}
+
+template void run_learning_dialog<100>(NetState<100>&, const LearningSettings&, const LearningLimits&, float*,
+                                       const std::function<void()>&, const std::function<void()>&);
+template void run_learning_dialog<40>(NetState<40>&, const LearningSettings&, const LearningLimits&, float*,
+                                      const std::function<void()>&, const std::function<void()>&);
+
+void learning_dialog(Workbench& w) {
     const LearningSettings settings{w.examples_number, w.target_error,       w.epsilon,
                                     w.epochs_per_step, w.examples_file_name, sizeof w.examples_file_name};
     const LearningLimits limits{"   MAX ADMITTED ERROR[0.0001>0.99]:", 0.0001, examples_capacity};
-    std::FILE* f = ask_learning_parameters(settings, limits, width);
-    platform::FileCloser closer(f);
-
-    if (ask_letter("   WEIGHT RANDOM INITIALIZATION?[Y/(N)]:", "yY")) randomize_weights(w);
-
-    read_examples_file(f, w.examples, w.examples_number, width);
-    train_net(w);
+    run_learning_dialog(
+        static_cast<NetState<max_units>&>(w), settings, limits, w.examples,
+        [] { key_pause("   press return to continue\n"); }, [&w] { train_net(w); });
 }

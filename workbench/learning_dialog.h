@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+
+#include "network.h"
 
 struct Workbench;
 
@@ -41,7 +44,12 @@ struct LearningLimits {
     int examples_capacity;      // values of the examples store
 };
 
-// The questions of the learning dialog up to the examples file: the count,
-// the target, the learning constant, the epochs per step and the file name,
-// asked again until a file opens. Returns the open file.
-std::FILE* ask_learning_parameters(const LearningSettings& s, const LearningLimits& limits, int width);
+// The learning dialog on any program's net and settings: when a size is 0,
+// "   YOU MUST DEFINE IN/OUT/HIDDEN" and `after_undefined` (KORVALE's key
+// pause; may be empty), nothing more. Otherwise the count, the target, the
+// learning constant, the epochs per step, the examples file (asked again
+// until it opens), the random weights on request, the examples read into
+// `examples`, then `train`; the file is closed after the training.
+template <int N>
+void run_learning_dialog(NetState<N>& net, const LearningSettings& s, const LearningLimits& limits, float* examples,
+                         const std::function<void()>& after_undefined, const std::function<void()>& train);
