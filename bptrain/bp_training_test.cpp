@@ -177,27 +177,33 @@ TEST_F(StillNet, NoExamplesGiveOneEpochOfErrorZero) {
     EXPECT_EQ(bp.epoch_error, 0.0f);
 }
 
-TEST_F(StillNet, AutomaticSaveInTheTrainersForm) {
-    bp.epochs_per_step = 3;
-    bp.autosave_on = 1;
-    bp.autosave_every = 2;
-    std::snprintf(bp.save_file_name, sizeof bp.save_file_name, "%s", path("auto.wts").c_str());
-    type("n\n");
-    bp_train_net();
-    EXPECT_EQ(output(), epoch_line(1, 0.5) + "   SAVE LEARNED\n" + epoch_line(2, 0.5) + epoch_line(3, 0.5) + more_q);
-    EXPECT_EQ(read_file("auto.wts"),
-              "1\r\n1\r\n1\r\n1\r\n 0.000000  0.000000 \r\n 0.000000  0.000000 \r\n 0.000000  0.000000 \r\n");
-}
-
-TEST_F(StillNet, AutomaticSaveThatFailsGoesOn) {
-    bp.epochs_per_step = 2;
+TEST_F(StillNet, AutomaticSaveInTheTrainersFormAndOnWhenItFails) {
+    const std::string saved = "   SAVE LEARNED\n";
+    const std::string failed = saved + "   ERROR FILE CREATION\n";
+    struct Case { const char* file; int16_t every, step; std::string want; };
+    const Case cases[] = {
+        {"auto.wts", 2, 3, epoch_line(1, 0.5) + saved + epoch_line(2, 0.5) + epoch_line(3, 0.5) + more_q},
+        {"no/such/folder", 1, 2, failed + epoch_line(1, 0.5) + failed + epoch_line(2, 0.5) + more_q},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        bp.epochs_per_step = c.step;
+        bp.autosave_on = 1;
+        bp.autosave_every = c.every;
+        std::snprintf(bp.save_file_name, sizeof bp.save_file_name, "%s", path(c.file).c_str());
+        type("n\n");
+        bp_train_net();
+        EXPECT_EQ(output(), c.want) << c.file;
+        TearDown();
+    }
+    SetUp();
     bp.autosave_on = 1;
     bp.autosave_every = 1;
-    std::snprintf(bp.save_file_name, sizeof bp.save_file_name, "%s", path("no/such/folder").c_str());
-    type("n\n");
-    bp_train_net();
-    const std::string failed = "   SAVE LEARNED\n   ERROR FILE CREATION\n";
-    EXPECT_EQ(output(), failed + epoch_line(1, 0.5) + failed + epoch_line(2, 0.5) + more_q);
+    bp.target_error = 0.6f;
+    std::snprintf(bp.save_file_name, sizeof bp.save_file_name, "%s", path("auto.wts").c_str());
+    dialog("", bp_train_net);
+    EXPECT_EQ(read_file("auto.wts"),
+              "1\r\n1\r\n1\r\n1\r\n 0.000000  0.000000 \r\n 0.000000  0.000000 \r\n 0.000000  0.000000 \r\n");
 }
 
 TEST_F(StillNet, PeriodsOfZeroComeRoundWhenTheSixteenBitCountersWrap) {

@@ -11,6 +11,7 @@
 
 #include "backprop.h"
 #include "network.h"
+#include "random.h"
 #include "training.h"
 
 namespace {
@@ -21,13 +22,8 @@ uint32_t bits(float v) {
     return b;
 }
 
-struct Lcg {
-    uint32_t s;
-    float next(float lo, float hi) {
-        s = s * 1664525u + 1013904223u;
-        return lo + (hi - lo) * static_cast<float>(s >> 8) / 16777216.0f;
-    }
-};
+// A value in lo..hi from the programs' generator.
+float draw(float lo, float hi) { return lo + (hi - lo) * static_cast<float>(platform::random_draw()) / 32767.0f; }
 
 struct Shape {
     int nx, nh1, nh2, ny;
@@ -35,19 +31,19 @@ struct Shape {
 };
 
 template <int N>
-void set_up(NetState<N>& net, const Shape& s, uint32_t seed) {
+void set_up(NetState<N>& net, const Shape& s) {
     net.nx = static_cast<int16_t>(s.nx);
     net.ny = static_cast<int16_t>(s.ny);
     net.nh1 = static_cast<int16_t>(s.nh1);
     net.nh2 = static_cast<int16_t>(s.nh2);
     net.x[net.nx] = net.h1[net.nh1] = net.h2[net.nh2] = 1.0f;
     // The used part of each matrix, bias column included, row by row.
-    Lcg g{seed};
-    auto fill = [&g](float (&w)[N][N + 1], float (&dw)[N][N + 1], int rows, int sending) {
+    platform::random_restart();
+    auto fill = [](float (&w)[N][N + 1], float (&dw)[N][N + 1], int rows, int sending) {
         for (int r = 0; r != rows; ++r)
             for (int c = 0; c <= sending; ++c) {
-                w[r][c] = g.next(-1.0f, 1.0f);
-                dw[r][c] = g.next(-0.05f, 0.05f);
+                w[r][c] = draw(-1.0f, 1.0f);
+                dw[r][c] = draw(-0.05f, 0.05f);
             }
     };
     fill(net.w1, net.delta_w1, s.nh1, s.nx);
@@ -77,16 +73,13 @@ TEST(Capacity, FortyAndHundredTrainBitForBitAlike) {
                                  "-" + std::to_string(s.ny) + (s.momentum ? " momentum" : "");
         auto small = std::make_unique<NetState<40>>();
         auto large = std::make_unique<NetState<100>>();
-        const uint32_t seed = static_cast<uint32_t>(s.nx * 7 + s.nh1 * 131 + s.ny);
-        set_up(*small, s, seed);
-        set_up(*large, s, seed);
+        set_up(*small, s);
+        set_up(*large, s);
 
         const int width = s.nx + s.ny;
         const int count = 20;
         auto examples = std::make_unique<float[]>(count * width);
-        Lcg g{seed + 1};
-        for (int i = 0; i != count * width; ++i)
-            examples[i] = i % width < s.nx ? g.next(-1.0f, 1.0f) : g.next(0.05f, 0.95f);
+        for (int i = 0; i != count * width; ++i) examples[i] = i % width < s.nx ? draw(-1.0f, 1.0f) : draw(0.05f, 0.95f);
 
         for (int epoch = 0; epoch != 3; ++epoch) {
             float small_error = 0, large_error = 0;
@@ -116,7 +109,7 @@ TEST(Capacity, UnusedPartOfTheFortyUnitMatricesStaysAsItWas) {
     for (auto* m : {&net->w1, &net->w2, &net->w3, &net->delta_w1, &net->delta_w2, &net->delta_w3})
         for (auto& row : *m)
             for (float& v : row) v = 7.0f;
-    set_up(*net, s, 99);
+    set_up(*net, s);
     const float example[8] = {0.1f, -0.2f, 0.3f, 0.9f, -1.0f, 0.2f, 0.8f, 0.4f};
     for (int i = 0; i != 5; ++i) {
         load_example(*net, example);

@@ -406,37 +406,33 @@ def case_execution():
     s.quit()
     s.write("execute_undefined_net", fixtures={"net.in": b"0.5\n"}, written={"net.out": b""})
 
-    # Loaded weights, then net.in with all inputs; net.out has one line per output.
+    def execute_loaded(name, net, weights, net_in, inputs):
+        """The net loaded from `weights` (menu f), then executed on `net_in`,
+        which gives the model the inputs `inputs`."""
+        net.x = [f32(v) for v in inputs]
+        y = net.forward()
+        s = Session()
+        s.define(net.nx, net.ny, net.nh1, net.nh2)
+        s.menu("f", IN_NAME)
+        s.answers("net.wts")
+        s.menu("c", EXECUTING)
+        s.quit()
+        s.write(name, fixtures={"net.wts": weights, "net.in": net_in},
+                written={"net.out": "".join("%f\r\n" % v for v in y).encode()})
+
+    # All inputs in net.in; net.out has one line per output.
     net = Net(2, 3, 2, 2)
     net.randomize(Generator())
     weights = net.weights_text()
     net.load([float(v) for v in weights.split()[4:]])  # as the file gives them, six decimals
-    net.x = [f32(0.25), f32(-0.75)]
-    y = net.forward()
-    s = Session()
-    s.define(2, 3, 2, 2)
-    s.menu("f", IN_NAME)
-    s.answers("net.wts")
-    s.menu("c", EXECUTING)
-    s.quit()
-    s.write("execute_loaded_net", fixtures={"net.wts": weights, "net.in": b"0.25\r\n-0.75\r\n9\r\n"},
-            written={"net.out": "".join("%f\r\n" % v for v in y).encode()})
+    execute_loaded("execute_loaded_net", net, weights, b"0.25\r\n-0.75\r\n9\r\n", [0.25, -0.75])
 
     # net.in shorter than the inputs: the inputs it does not reach keep 0.
     net = Net(3, 1, 1, 1)
     net.w1 = [[0.5, -1.0, 2.0, 0.25]]
     net.w2 = [[1.5, -0.5]]
     net.w3 = [[-2.0, 0.75]]
-    net.x = [f32(0.5), 0.0, 0.0]
-    y = net.forward()
-    s = Session()
-    s.define(3, 1, 1, 1)
-    s.menu("f", IN_NAME)
-    s.answers("net.wts")
-    s.menu("c", EXECUTING)
-    s.quit()
-    s.write("execute_short_net_in", fixtures={"net.wts": net.weights_text(), "net.in": b"0.5 stop 3 4\n"},
-            written={"net.out": "".join("%f\r\n" % v for v in y).encode()})
+    execute_loaded("execute_short_net_in", net, net.weights_text(), b"0.5 stop 3 4\n", [0.5, 0.0, 0.0])
 
 
 def case_weights_files():
