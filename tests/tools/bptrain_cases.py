@@ -420,6 +420,16 @@ def case_execution():
         s.write(name, fixtures={"net.wts": weights, "net.in": net_in},
                 written={"net.out": "".join("%f\r\n" % v for v in y).encode()})
 
+    # net.out cannot be created (a folder of that name stands there).
+    s = Session()
+    s.define(1, 1, 1, 1)
+    s.menu("c", EXECUTING + "   ERROR OPENING FILE NET.OUT\n")
+    s.quit()
+    s.write("execute_net_out_not_created", fixtures={"net.in": b"1\n"})
+    os.makedirs(os.path.join(HERE, "execute_net_out_not_created", "net.out"))
+    with open(os.path.join(HERE, "execute_net_out_not_created", "net.out", "kept"), "wb") as f:
+        f.write(b"a folder is no file\n")
+
     # All inputs in net.in; net.out has one line per output.
     net = Net(2, 3, 2, 2)
     net.randomize(Generator())
