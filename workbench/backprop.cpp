@@ -30,19 +30,17 @@ inline float hidden_delta(float sum, float h) {
 
 }  // namespace
 
-void back_propagate(Workbench& w) {
-    const double epsilon = w.epsilon;
-    const double momentum = w.momentum;
-    const bool with_momentum = w.turbo_ebp2 == 1;
-    constexpr int stride = max_units + 1;
+template <int N>
+void back_propagate(NetState<N>& w, double epsilon, double momentum, bool with_momentum) {
+    constexpr int stride = N + 1;
 
-    float sum2[max_units + 1];  // back-propagated error of each hidden-2 unit
-    float sum1[max_units + 1];  // of each hidden-1 unit
-    float delta[max_units];     // of the units of the layer being updated
+    float sum2[N + 1];  // back-propagated error of each hidden-2 unit
+    float sum1[N + 1];  // of each hidden-1 unit
+    float delta[N];     // of the units of the layer being updated
     // Zero over the used slots and the three after them, which the layer
     // loops may read and write back unchanged.
-    for (int j = 0; j != std::min(w.nh2 + 4, max_units + 1); ++j) sum2[j] = 0.0f;
-    for (int j = 0; j != std::min(w.nh1 + 4, max_units + 1); ++j) sum1[j] = 0.0f;
+    for (int j = 0; j != std::min(w.nh2 + 4, N + 1); ++j) sum2[j] = 0.0f;
+    for (int j = 0; j != std::min(w.nh1 + 4, N + 1); ++j) sum1[j] = 0.0f;
     w.example_error = 0.0f;
 
     // A unit's delta depends on nothing that its layer's weight updates
@@ -61,4 +59,11 @@ void back_propagate(Workbench& w) {
     for (int k = 0; k != w.nh1; ++k) delta[k] = hidden_delta(sum1[k], w.h1[k]);
     back_layer(w.w1[0], with_momentum ? w.delta_w1[0] : nullptr, stride, w.nh1, delta, nullptr, w.x, w.nx + 1,
                epsilon, momentum);
+}
+
+template void back_propagate<100>(NetState<100>&, double, double, bool);
+template void back_propagate<40>(NetState<40>&, double, double, bool);
+
+void back_propagate(Workbench& w) {
+    back_propagate(static_cast<NetState<max_units>&>(w), w.epsilon, w.momentum, w.turbo_ebp2 == 1);
 }

@@ -1,5 +1,6 @@
 // One on-line step of error back-propagation for the example the last forward
-// pass computed, and the two example-error routines BPTRAIN shares.
+// pass computed, and the two example-error routines. Written once for any
+// capacity N (KORVALE 100, BPTRAIN 40).
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,11 @@ template <int N> void set_example_error(NetState<N>& net, double v);
 template <int N> int16_t exceeds_example_error(const NetState<N>& net, double v);
 
 // Records the example's largest output error and updates every used weight of
-// w3, w2, w1: the plain delta rule, or with momentum while turbo_ebp2 is on.
+// w3, w2, w1 with the learning constant `epsilon`: the plain delta rule, or
+// with `momentum` and the previous changes delta_w1..3 when `with_momentum`.
 // Each layer's deltas come from the weights above as they stood before the step.
+template <int N>
+void back_propagate(NetState<N>& net, double epsilon, double momentum, bool with_momentum);
+
+// KORVALE's step: its epsilon, and its momentum while turbo_ebp2 is on.
 void back_propagate(Workbench& w);

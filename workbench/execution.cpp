@@ -26,12 +26,15 @@ float denormalized(float v) {
     return static_cast<float>(static_cast<double>(v) * normalization_divisor() - wb.offset);
 }
 
-int16_t read_net_in() {
+std::FILE* open_net_in() {
     std::FILE* f = platform::open_for_reading("net.in");
-    if (!f) {
-        platform::console().print("ERROR OPENING FILE NET.IN\n");
-        return 0;
-    }
+    if (!f) platform::console().print("ERROR OPENING FILE NET.IN\n");
+    return f;
+}
+
+int16_t read_net_in() {
+    std::FILE* f = open_net_in();
+    if (!f) return 0;
     platform::FileCloser closer(f);
     if (wb.defuzzy_in_flag == 0) read_available_numbers(f, wb.x, wb.nx);
     if (wb.normaliz_flag == 1 && wb.defuzzy_in_flag == 0) input_data_normalizer();

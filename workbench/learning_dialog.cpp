@@ -10,45 +10,73 @@
 #include "training.h"
 #include "workbench.h"
 
-void ask_examples_number(const char* prompt, int16_t& setting, int width) {
-    ask_int_into(prompt, setting, [width](long long v) {
+void ask_examples_number(const char* prompt, int16_t& setting, int width, int capacity) {
+    ask_int_into(prompt, setting, [width, capacity](long long v) {
         // Compared by division so that no product can overflow.
-        if (width == 0 || v <= examples_capacity / width) return true;
-        platform::console().print("   MAX NUMBER OF EXAMPLES = %d\n", examples_capacity / width);
+        if (width == 0 || v <= capacity / width) return true;
+        platform::console().print("   MAX NUMBER OF EXAMPLES = %d\n", capacity / width);
         return false;
     });
 }
 
-void read_examples_file(std::FILE* f, float* dest, int number, int width) {
-    long values = static_cast<long>(examples_that_fit(number, width, examples_capacity)) * width;
+void ask_examples_number(const char* prompt, int16_t& setting, int width) {
+    ask_examples_number(prompt, setting, width, examples_capacity);
+}
+
+void read_examples_file(std::FILE* f, float* dest, int number, int width, int capacity) {
+    long values = static_cast<long>(examples_that_fit(number, width, capacity)) * width;
     read_numbers(f, dest, values, 0.0f);
 }
 
-void learning_dialog(Workbench& w) {
-    auto& con = platform::console();
-    if (w.nx == 0 || w.ny == 0 || w.nh1 == 0 || w.nh2 == 0) {
-        con.print("   YOU MUST DEFINE IN/OUT/HIDDEN\n");
-        key_pause("   press return to continue\n");
-        return;
-    }
-    const int width = w.nx + w.ny;
-    ask_examples_number("   EXAMPLES NUMBER:", w.examples_number, width);
-    ask_real_into("   MAX ADMITTED ERROR[0.0001>0.99]:", real_forbidden_set, w.target_error, 0.0001, 0.99);
-    ask_real_into("   LEARNING CONSTANT:[0.001>0.99]:", real_forbidden_set, w.epsilon, 0.001, 0.99);
-    ask_int_setting("   NUMBER OF EPOCHS FOR STEP=", w.epochs_per_step);
+void read_examples_file(std::FILE* f, float* dest, int number, int width) {
+    read_examples_file(f, dest, number, width, examples_capacity);
+}
 
-    std::FILE* f = nullptr;
+namespace {
+
+std::FILE* ask_learning_parameters(const LearningSettings& s, const LearningLimits& limits, int width) {
+    auto& con = platform::console();
+    ask_examples_number("   EXAMPLES NUMBER:", s.examples_number, width, limits.examples_capacity);
+    ask_real_into(limits.target_prompt, real_forbidden_set, s.target_error, limits.target_low, 0.99);
+    ask_real_into("   LEARNING CONSTANT:[0.001>0.99]:", real_forbidden_set, s.epsilon, 0.001, 0.99);
+    ask_int_setting("   NUMBER OF EPOCHS FOR STEP=", s.epochs_per_step);
     for (;;) {
         con.print("   EXAMPLES FILENAME:");
-        read_word(w.examples_file_name, sizeof w.examples_file_name);
-        f = platform::open_for_reading(w.examples_file_name);
-        if (f) break;
+        read_word(s.examples_file_name, s.name_size);
+        if (std::FILE* f = platform::open_for_reading(s.examples_file_name)) return f;
         con.print("   ERROR OPENING FILE\n");
     }
+}
+
+}  // namespace
+
+template <int N>
+void run_learning_dialog(NetState<N>& net, const LearningSettings& s, const LearningLimits& limits, float* examples,
+                         const std::function<void()>& after_undefined, const std::function<void()>& train) {
+    if (net.nx == 0 || net.ny == 0 || net.nh1 == 0 || net.nh2 == 0) {
+        platform::console().print("   YOU MUST DEFINE IN/OUT/HIDDEN\n");
+        if (after_undefined) after_undefined();
+        return;
+    }
+    const int width = net.nx + net.ny;
+    std::FILE* f = ask_learning_parameters(s, limits, width);
+    // The file stays open during the training, automatic saves included.
     platform::FileCloser closer(f);
+    if (ask_letter("   WEIGHT RANDOM INITIALIZATION?[Y/(N)]:", "yY")) randomize_weights(net);
+    read_examples_file(f, examples, s.examples_number, width, limits.examples_capacity);
+    train();
+}
 
-    if (ask_letter("   WEIGHT RANDOM INITIALIZATION?[Y/(N)]:", "yY")) randomize_weights(w);
+template void run_learning_dialog<100>(NetState<100>&, const LearningSettings&, const LearningLimits&, float*,
+                                       const std::function<void()>&, const std::function<void()>&);
+template void run_learning_dialog<40>(NetState<40>&, const LearningSettings&, const LearningLimits&, float*,
+                                      const std::function<void()>&, const std::function<void()>&);
 
-    read_examples_file(f, w.examples, w.examples_number, width);
-    train_net(w);
+void learning_dialog(Workbench& w) {
+    const LearningSettings settings{w.examples_number, w.target_error,       w.epsilon,
+                                    w.epochs_per_step, w.examples_file_name, sizeof w.examples_file_name};
+    const LearningLimits limits{"   MAX ADMITTED ERROR[0.0001>0.99]:", 0.0001, examples_capacity};
+    run_learning_dialog(
+        static_cast<NetState<max_units>&>(w), settings, limits, w.examples,
+        [] { key_pause("   press return to continue\n"); }, [&w] { train_net(w); });
 }

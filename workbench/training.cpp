@@ -16,28 +16,31 @@ int examples_that_fit(int number, int width, int capacity) {
     return capacity / width;
 }
 
-void load_example(Workbench& w, const float* example) {
-    for (int j = 0; j != w.nx; ++j) w.x[j] = example[j];
-    for (int k = 0; k != w.ny; ++k) w.target_vector[k] = example[w.nx + k];
-}
-
 void update_temperature(Workbench& w) {
     w.t = static_cast<float>(
         std::exp(static_cast<double>(w.epoch_error) - static_cast<double>(w.target_error)) * 0.5);
 }
 
 void train_epoch(Workbench& w) {
-    const int width = w.nx + w.ny;
-    const int count = examples_that_fit(w.examples_number, width, examples_capacity);
-    w.epoch_error = 0.0f;
-    const float* example = w.examples;
-    for (int e = 0; e != count; ++e, example += width) {
-        load_example(w, example);
-        if (w.dynamic_temp_on) update_temperature(w);
-        forward_pass(w);
-        back_propagate(w);
-        if (w.example_error > w.epoch_error) w.epoch_error = w.example_error;
-    }
+    const int count = examples_that_fit(w.examples_number, w.nx + w.ny, examples_capacity);
+    epoch_over_examples(
+        w, w.examples, count, w.epoch_error,
+        [&w] {
+            if (w.dynamic_temp_on) update_temperature(w);
+        },
+        [&w] { back_propagate(w); });
+}
+
+void print_epoch_line(int16_t& epoch, int16_t& pause, float epoch_error) {
+    epoch = next_count(epoch);
+    pause = next_count(pause);
+    platform::console().print("   EPOCH: %d   ERROR: %.8f\n", epoch, epoch_error);
+}
+
+bool pause_stops_training(int16_t& pause, int16_t epochs_per_step) {
+    if (pause != epochs_per_step) return false;
+    pause = 0;
+    return ask_letter("   CONTINUE[Y/N]:", "nN");
 }
 
 namespace {
@@ -107,9 +110,7 @@ void train_net(Workbench& w) {
         w.prev_prev_error = w.prev_error;
         w.prev_error = w.epoch_error;
         automatic_save_tick(w, saves);
-        epoch = next_count(epoch);
-        pause = next_count(pause);
-        con.print("   EPOCH: %d   ERROR: %.8f\n", epoch, w.epoch_error);
+        print_epoch_line(epoch, pause, w.epoch_error);
 
         if (w.gpt_on && gpt_entry_reached(w, w.epoch_error)) {
             w.net_grown = 0;
@@ -119,10 +120,7 @@ void train_net(Workbench& w) {
             }
         }
 
-        if (pause == w.epochs_per_step) {
-            pause = 0;
-            if (ask_letter("   CONTINUE[Y/N]:", "nN")) return;
-        }
+        if (pause_stops_training(pause, w.epochs_per_step)) return;
         if (w.epoch_error < w.target_error && w.net_grown == 0) return;
         if (w.epoch_error > 1.0) {
             con.print("   ERROR DETECTED IN INPUT DATA\n");

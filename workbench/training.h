@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "network.h"
+
 struct Workbench;
 
 // The next value of a 16-bit counter, wrapping from 32767 to -32768.
@@ -17,13 +19,42 @@ inline int16_t next_count(int16_t c) {
 int examples_that_fit(int number, int width, int capacity);
 
 // Puts one stored example in place: its nx inputs into x, its ny targets into target_vector.
-void load_example(Workbench& w, const float* example);
+template <int N>
+inline void load_example(NetState<N>& net, const float* example) {
+    for (int j = 0; j != net.nx; ++j) net.x[j] = example[j];
+    for (int k = 0; k != net.ny; ++k) net.target_vector[k] = example[net.nx + k];
+}
 
-// One epoch over the examples store: per example the inputs and targets are
-// copied in, the temperature updated when it is dynamic, then the forward pass
-// and back-propagation. epoch_error ends as the epoch's largest example error.
-// This is all of the epoch's numeric work; train_net adds the rest.
+// The numeric work of one epoch over the first `count` examples of a store,
+// in file order: per example the inputs and targets put in place, then
+// `before_forward()` (KORVALE's temperature), the forward pass and `back()`,
+// the program's back-propagation step. epoch_error ends as the epoch's
+// largest example error.
+template <int N, class BeforeForward, class Back>
+inline void epoch_over_examples(NetState<N>& net, const float* examples, int count, float& epoch_error,
+                                BeforeForward&& before_forward, Back&& back) {
+    const int width = net.nx + net.ny;
+    epoch_error = 0.0f;
+    const float* example = examples;
+    for (int e = 0; e != count; ++e, example += width) {
+        load_example(net, example);
+        before_forward();
+        forward_pass(net);
+        back();
+        if (net.example_error > epoch_error) epoch_error = net.example_error;
+    }
+}
+
+// One epoch over KORVALE's examples store: the temperature updated before each
+// forward pass when it is dynamic. This is all of the epoch's numeric work;
+// train_net adds the rest.
 void train_epoch(Workbench& w);
+
+// The epoch line, with the epoch number and the pause count moved on first.
+void print_epoch_line(int16_t& epoch, int16_t& pause, float epoch_error);
+
+// The pause every `epochs_per_step` epochs: true when the user stops there.
+bool pause_stops_training(int16_t& pause, int16_t epochs_per_step);
 
 // Epochs until the target error is reached, the data prove wrong, or the user
 // stops at a pause.

@@ -1,5 +1,6 @@
 #include "weights_file.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "console.h"
@@ -11,7 +12,8 @@
 
 namespace {
 
-bool write_rows(std::FILE* f, const float (&m)[max_units][max_units + 1], int rows, int sending) {
+template <int N>
+bool write_rows(std::FILE* f, const float (&m)[N][N + 1], int rows, int sending) {
     bool ok = true;
     for (int r = 0; r != rows; ++r) {
         for (int c = 0; c <= sending; ++c) ok = platform::text_printf(f, " %f ", m[r][c]) && ok;
@@ -20,7 +22,8 @@ bool write_rows(std::FILE* f, const float (&m)[max_units][max_units + 1], int ro
     return ok;
 }
 
-void read_rows(NumberStream& in, float (&m)[max_units][max_units + 1], int rows, int sending) {
+template <int N>
+void read_rows(NumberStream& in, float (&m)[N][N + 1], int rows, int sending) {
     for (int r = 0; r != rows; ++r)
         for (int c = 0; c <= sending; ++c) m[r][c] = in.next();
 }
@@ -29,16 +32,18 @@ int printable(long v) { return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : s
 
 }  // namespace
 
-bool write_weights(std::FILE* f, const NetState<100>& net) {
+template <int N>
+bool write_weights(std::FILE* f, const NetState<N>& net, const WeightsFileForm& form) {
     bool ok = platform::text_printf(f, "%d\n%d\n%d\n%d\n", net.nx, net.ny, net.nh1, net.nh2);
-    ok = platform::text_printf(f, "%f\n", net.t) && ok;
-    ok = write_rows(f, net.w3, net.ny, net.nh2) && ok;
-    ok = write_rows(f, net.w2, net.nh2, net.nh1) && ok;
-    ok = write_rows(f, net.w1, net.nh1, net.nx) && ok;
+    if (form.temperature_line) ok = platform::text_printf(f, "%f\n", net.t) && ok;
+    ok = write_rows<N>(f, net.w3, net.ny, net.nh2) && ok;
+    ok = write_rows<N>(f, net.w2, net.nh2, net.nh1) && ok;
+    ok = write_rows<N>(f, net.w1, net.nh1, net.nx) && ok;
     return ok;
 }
 
-WeightsRead read_weights(std::FILE* f, NetState<100>& net) {
+template <int N>
+WeightsRead read_weights(std::FILE* f, NetState<N>& net, const WeightsFileForm& form) {
     WeightsRead r{false, 0, 0, 0, 0};
     // Once a size cannot be read, neither can anything after it.
     bool readable = scan_integer(f, r.nx) && scan_integer(f, r.ny) && scan_integer(f, r.nh1) && scan_integer(f, r.nh2);
@@ -47,55 +52,85 @@ WeightsRead read_weights(std::FILE* f, NetState<100>& net) {
 
     NumberStream in{f};
     in.ended = !readable;
-    in.next();
-    if (in.read == 1) net.t = in.last;
-    if (net.t != 1.0f) net.dynamic_temp_on = 1;
-    // The temperature is no weight: a file without a readable weight gives 0s.
-    in.last = 0.0f;
-    read_rows(in, net.w3, net.ny, net.nh2);
-    read_rows(in, net.w2, net.nh2, net.nh1);
-    read_rows(in, net.w1, net.nh1, net.nx);
+    if (form.temperature_line) {
+        in.next();
+        if (in.read == 1) net.t = in.last;
+        if (net.t != 1.0f) net.dynamic_temp_on = 1;
+        // The temperature is no weight: a file without a readable weight gives 0s.
+        in.last = 0.0f;
+    }
+    read_rows<N>(in, net.w3, net.ny, net.nh2);
+    read_rows<N>(in, net.w2, net.nh2, net.nh1);
+    read_rows<N>(in, net.w1, net.nh1, net.nx);
     return r;
 }
 
-void save_weights(Workbench& w, int16_t flag, const char* name) {
+namespace {
+
+// A dialog's file name, one word typed after `prompt` into `buf`.
+const char* dialog_file_name(const char* prompt, char* buf, std::size_t size) {
+    platform::console().print("%s", prompt);
+    read_word(buf, size);
+    return buf;
+}
+
+constexpr std::size_t longest_name_buffer = answer_size;
+
+}  // namespace
+
+template <int N>
+void save_weights(const NetState<N>& net, const WeightsFileForm& form, int16_t flag, const char* name) {
     auto& con = platform::console();
-    char asked[answer_size];
-    if (flag == 0) {
-        con.print("   OUTPUT FILENAME:");
-        read_word(asked, sizeof asked);
-        name = asked;
-    }
+    char asked[longest_name_buffer];
+    if (flag == 0) name = dialog_file_name("   OUTPUT FILENAME:", asked, std::min(form.name_size, sizeof asked));
     std::FILE* f = std::fopen(name, "wb");
     if (!f) {
         con.print("   ERROR FILE CREATION\n");
         return;
     }
-    bool ok = write_weights(f, w);
+    bool ok = write_weights(f, net, form);
     if (std::fclose(f) != 0) ok = false;
     // A file that could not be written whole is no saved net.
     if (!ok) con.print("   ERROR FILE CREATION\n");
 }
 
-void load_weights(Workbench& w) {
+template <int N>
+bool load_weights(NetState<N>& net, const WeightsFileForm& form) {
     auto& con = platform::console();
-    con.print("   INPUT FILENAME:");
-    char name[answer_size];
-    read_word(name, sizeof name);
+    char buf[longest_name_buffer];
+    const char* name = dialog_file_name("   INPUT FILENAME:", buf, std::min(form.name_size, sizeof buf));
     std::FILE* f = platform::open_for_reading(name);
     if (!f) {
         con.print("   ERROR OPENING FILE\n");
-        return;
+        return true;
     }
     platform::FileCloser closer(f);
-    WeightsRead r = read_weights(f, w);
-    if (r.sizes_match) return;
+    WeightsRead r = read_weights(f, net, form);
+    if (r.sizes_match) return true;
     con.print("    ERROR:\n");
     con.print("    NUMBER OF UNITS X : %d\n", printable(r.nx));
     con.print("    NUMBER OF UNITS Y : %d\n", printable(r.ny));
     con.print("    NUMBER OF UNITS H1: %d\n", printable(r.nh1));
     con.print("    NUMBER OF UNITS H2: %d\n", printable(r.nh2));
-    key_pause("    press return to continue\n");
+    return false;
+}
+
+#define INSTANTIATE(N)                                                                               \
+    template bool write_weights<N>(std::FILE*, const NetState<N>&, const WeightsFileForm&);          \
+    template WeightsRead read_weights<N>(std::FILE*, NetState<N>&, const WeightsFileForm&);          \
+    template void save_weights<N>(const NetState<N>&, const WeightsFileForm&, int16_t, const char*); \
+    template bool load_weights<N>(NetState<N>&, const WeightsFileForm&);
+
+INSTANTIATE(100)
+INSTANTIATE(40)
+
+void save_weights(Workbench& w, int16_t flag, const char* name) {
+    save_weights(static_cast<const NetState<max_units>&>(w), korvale_weights_form, flag, name);
+}
+
+void load_weights(Workbench& w) {
+    if (!load_weights(static_cast<NetState<max_units>&>(w), korvale_weights_form))
+        key_pause("    press return to continue\n");
 }
 
 void automatic_save_dialog(const AutosaveSettings& s) {
@@ -112,15 +147,25 @@ void automatic_save_dialog(const AutosaveSettings& s) {
     read_word(s.save_file_name, s.name_size);
 }
 
-void automatic_save_dialog(Workbench& w) {
-    automatic_save_dialog(AutosaveSettings{w.autosave_on, w.autosave_every, w.save_file_name, sizeof w.save_file_name});
+namespace {
+
+AutosaveSettings autosave_settings(Workbench& w) {
+    return AutosaveSettings{w.autosave_on, w.autosave_every, w.save_file_name, sizeof w.save_file_name};
+}
+
+}  // namespace
+
+void automatic_save_dialog(Workbench& w) { automatic_save_dialog(autosave_settings(w)); }
+
+void automatic_save_tick(const AutosaveSettings& s, int16_t& counter, const std::function<void(const char*)>& save) {
+    if (!s.autosave_on) return;
+    counter = next_count(counter);
+    if (counter != s.autosave_every) return;
+    platform::console().print("   SAVE LEARNED\n");
+    save(s.save_file_name);
+    counter = 0;
 }
 
 void automatic_save_tick(Workbench& w, int16_t& counter) {
-    if (!w.autosave_on) return;
-    counter = next_count(counter);
-    if (counter != w.autosave_every) return;
-    platform::console().print("   SAVE LEARNED\n");
-    save_weights(w, 1, w.save_file_name);
-    counter = 0;
+    automatic_save_tick(autosave_settings(w), counter, [&w](const char* name) { save_weights(w, 1, name); });
 }

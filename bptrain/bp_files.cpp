@@ -1,0 +1,44 @@
+#include "bp_files.h"
+
+#include <cstdio>
+
+#include "bp_state.h"
+#include "bp_training.h"
+#include "console.h"
+#include "execution.h"
+#include "number_stream.h"
+#include "textfile.h"
+#include "weights_file.h"
+
+int16_t bp_read_net_in() {
+    std::FILE* f = open_net_in();
+    if (!f) return 0;
+    platform::FileCloser closer(f);
+    read_available_numbers(f, bp.x, bp.nx);
+    return 1;
+}
+
+void bp_write_net_out() {
+    const char* const failed = "   ERROR OPENING FILE NET.OUT\n";
+    std::FILE* f = std::fopen("net.out", "wb");
+    if (!f) {
+        platform::console().print("%s", failed);
+        return;
+    }
+    bool ok = true;
+    for (int k = 0; k != bp.ny; ++k) ok = platform::text_printf(f, "%f\n", static_cast<double>(bp.y[k])) && ok;
+    if (std::fclose(f) != 0) ok = false;
+    // Outputs that did not reach the file are no net.out either.
+    if (!ok) platform::console().print("%s", failed);
+}
+
+void bp_save_weights(int16_t flag, const char* name) { save_weights(bp, bp_weights_form, flag, name); }
+
+void bp_load_weights() { load_weights(bp, bp_weights_form); }
+
+void bp_execute() {
+    if (bp_read_net_in() != 1) return;
+    platform::console().print("   EXECUTING\n");
+    bp_forward_pass();
+    bp_write_net_out();
+}
