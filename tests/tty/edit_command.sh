@@ -76,4 +76,24 @@ check "editor arguments" "$(printf -- '--wait\n./-notes.txt\n./+cmd')" "$(cat "$
 check "terminal after the first editor" "$(cat "$work/before")" "$(cat "$work/after_first")"
 check "terminal after Ctrl-C in the editor" "$(cat "$work/before")" "$(cat "$work/after_second")"
 screen | grep -q "OUTPUT_REDIRECTED=0" || { echo "the probe with redirected output did not end normally"; screen; fail=1; }
+
+# Each program's edit choice: typed KEYS (one word a line) open NAME in the
+# editor; the program goes on to its end with status 0 and the terminal as it was.
+edit_choice() {  # edit_choice PROGRAM NAME KEYS...
+  local program=$1 name=$2
+  shift 2
+  session="edit-$program-$$"
+  : >"$work/args.log"
+  start_session "cd $work; stty -g >$program.before; LOG=$work/args.log VISUAL=$work/fake-editor $bin/$program;
+                 echo \$? >$program.status; stty -g >$program.after; echo FINISHED; sleep 30"
+  for key in "$@"; do
+    sleep 0.2
+    t send-keys -t "$session" -- "$key" Enter
+  done
+  wait_for FINISHED
+  check "$program: editor arguments" "$name" "$(cat "$work/args.log")"
+  check "$program: exit status" 0 "$(cat "$work/$program.status")"
+  check "$program: terminal at exit" "$(cat "$work/$program.before")" "$(cat "$work/$program.after")"
+}
+edit_choice bptrain bp.txt g bp.txt h
 exit $fail
