@@ -16,17 +16,10 @@
 
 namespace {
 
-std::vector<std::string> words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> w;
-    for (std::string s; in >> s;) w.push_back(s);
-    return w;
-}
-
 // The words one a line, with the line ends of the system's text files.
 std::string one_a_line(const std::string& text, const char* line_end = "\r\n") {
     std::string s;
-    for (const std::string& w : words(text)) s += w + line_end;
+    for (const std::string& w : platform::ScratchFolderBase::words(text)) s += w + line_end;
     return s;
 }
 

@@ -1,7 +1,8 @@
 # Writes MOLTRAVE's transcript cases (tests/moltrave/<case>/), composing every
 # screen from the program's texts and working out the rules by hand below.
 import os
-import shutil
+
+from case_files import write_case
 
 CASES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "moltrave")
 EOL = "\n"  # what the program prints when standard input ends
@@ -97,20 +98,7 @@ def p_strength(old):
 
 
 def write(case, text, inp, status=0, fixtures=None, written=None):
-    d = os.path.join(CASES, case)
-    if os.path.isdir(d):
-        shutil.rmtree(d)
-    os.makedirs(d)
-    open(d + "/expected", "w", newline="").write(text)
-    open(d + "/input", "w", newline="").write(inp)
-    if status:
-        open(d + "/status", "w").write("%d\n" % status)
-    for name, data in (fixtures or {}).items():
-        open(d + "/" + name, "wb").write(data.encode())
-    if written:
-        os.makedirs(d + "/written")
-        for name, data in written.items():
-            open(d + "/written/" + name, "wb").write(data.encode())
+    write_case(os.path.join(CASES, case), text, inp, status, fixtures, written, fresh=True)
 
 
 def crlf(words):
