@@ -172,11 +172,16 @@ inp += "2\nq\n0\ny\n"
 out += rb.page(0) + COMMAND + BOX + EXIT
 write("rule_dialogue", out, inp)
 
-# A dialogue that ended past the last slot starts again at slot 000.
-rb2 = RuleBase()
-inp = "1\n001\n001\n001\n000\n000\n000\n000\nn\n999\n" + "000\n000\n000\n000\nn\nc\n" + "1\n001\n001\n001\n000\n000\n000\n000\nn\ne\n0\ny\n"
-out = (BOX + WARNING + P_IN + P_OUT + P_RULES + COMPLETE + rule_prompts(0) + rule_prompts(999) + MAX + BOX +
-       WARNING + P_IN + P_OUT + P_RULES + COMPLETE + rule_prompts(0) + BOX + EXIT)
+# A dialogue that ended past the last slot starts again at slot 000. The
+# answers '0' and '2' at slot 999 only end the dialogue: neither the exit nor
+# the display follows. '10', '1x' and '1' all choose the dialogue.
+D = WARNING + P_IN + P_OUT + P_RULES + COMPLETE
+inp = ("10\n001\n001\n001\n000\n000\n000\n000\nn\n999\n" + "000\n000\n000\n000\nn\n0\n" +
+       "1x\n001\n001\n001\n000\n000\n000\n000\nn\n999\n" + "000\n000\n000\n000\nn\n2\n" +
+       "1\n001\n001\n001\n000\n000\n000\n000\nn\ne\n0\ny\n")
+out = (BOX + D + rule_prompts(0) + rule_prompts(999) + MAX + BOX +
+       D + rule_prompts(0) + rule_prompts(999) + MAX + BOX +
+       D + rule_prompts(0) + BOX + EXIT)
 write("rule_dialogue_past_last_slot", out, inp)
 
 # --- the display ---
@@ -249,3 +254,9 @@ write("generator_answer_no", BOX + "   CONFIRM C_CODE GENERATION[(Y)N]:" + BOX +
 write("generator_files", BOX + "   CONFIRM C_CODE GENERATION[(Y)N]:   FILENAME(WITHOUT EXTENSION):" +
       "   (F)FUNCTION OR (P)PROGRAM:" * 3 + BOX + EXIT, "4\nyes\nplayer\nx\n1\nProgram\n0\ny\n",
       fixtures={"player.in": "old\n", "player.out": "old\n"}, written={"player.in": "", "player.out": ""})
+
+# --- end of input inside the dialogues ---
+write("eof_in_rule_dialogue", BOX + WARNING + P_IN + P_OUT + EOL, "1\n002\n", status=1)
+write("eof_in_display", BOX + RuleBase().page(0) + COMMAND + EOL, "2\n", status=1)
+write("eof_at_player_form", BOX + "   CONFIRM C_CODE GENERATION[(Y)N]:   FILENAME(WITHOUT EXTENSION):" +
+      "   (F)FUNCTION OR (P)PROGRAM:" + EOL, "4\ny\nname\n", status=1)
