@@ -16,6 +16,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "console.h"
 #include "random.h"
@@ -61,6 +62,13 @@ public:
         return s.str();
     }
     static bool exists(const std::string& name) { return std::filesystem::exists(name); }
+    // The whitespace-separated words of a text, as the programs' readers take them.
+    static std::vector<std::string> words(const std::string& text) {
+        std::istringstream in(text);
+        std::vector<std::string> w;
+        for (std::string s; in >> s;) w.push_back(s);
+        return w;
+    }
     // The full name of a file in the scratch folder.
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
 

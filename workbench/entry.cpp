@@ -140,9 +140,12 @@ bool has_digit_prefix(const char* word, int digits) {
     return true;
 }
 
-std::optional<int16_t> digit_prefix_value(const char* word, int digits) {
+std::optional<int16_t> digit_prefix_value(const char* word, int digits, bool saturate) {
     if (!has_digit_prefix(word, digits)) return std::nullopt;
-    return convert_int(word);
+    auto v = convert_int(word);
+    // The digits come first, so only the top of the range can be passed.
+    if (!v && saturate) return INT16_MAX;
+    return v;
 }
 
 bool first_letter_is(const char* word, const char* letters) {

@@ -72,8 +72,10 @@ void ask_real_into(const char* prompt, const char* set, float& setting, double l
 
 // Digit-prefix entry: the word's first `digits` characters must be digits; then
 // it is converted with "%d". Returns nothing when the word fails the prefix or
-// the conversion, leaving the caller to ask again or to give it a meaning.
-std::optional<int16_t> digit_prefix_value(const char* word, int digits);
+// the conversion, leaving the caller to ask again or to give it a meaning. A
+// value beyond 16 bits gives nothing too, or 32767 when `saturate` is set, for
+// the answers that store a number without a range or compare it with a bound.
+std::optional<int16_t> digit_prefix_value(const char* word, int digits, bool saturate = false);
 
 // First-letter answer: true when the word begins with one of `letters`.
 bool first_letter_is(const char* word, const char* letters);

@@ -99,6 +99,15 @@ TEST(DigitPrefix, NeedsItsLeadingDigitsThenConvertsTheWholeWord) {
         EXPECT_EQ(digit_prefix_value(c.word, c.digits), c.value) << c.word;
 }
 
+TEST(DigitPrefix, ValueBeyondSixteenBitsSaturatesOnlyWhenAsked) {
+    EXPECT_EQ(digit_prefix_value("99999", 3), std::nullopt);
+    EXPECT_EQ(digit_prefix_value("99999", 3, true), 32767);
+    EXPECT_EQ(digit_prefix_value("123456789012345678901234567890", 3, true), 32767);
+    EXPECT_EQ(digit_prefix_value("32767", 3, true), 32767);
+    EXPECT_EQ(digit_prefix_value("1000", 3, true), 1000);
+    EXPECT_EQ(digit_prefix_value("12x", 3, true), std::nullopt);
+}
+
 TEST(Answers, FirstLetterAndWholeWord) {
     EXPECT_TRUE(first_letter_is("yes", "yY"));
     EXPECT_TRUE(first_letter_is("Yes", "yY"));

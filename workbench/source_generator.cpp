@@ -363,10 +363,11 @@ int class_table_width(int n_extended, int extend, int variables) {
     return std::max(width, 1);
 }
 
-std::string c_literal_text(const char* text) {
+std::string c_literal_text(const char* text, bool format) {
     std::string s;
     for (const char* c = text; *c; ++c) {
         if (*c == '"' || *c == '\\') s += '\\';
+        if (*c == '%' && format) s += '%';
         s += *c;
     }
     return s;

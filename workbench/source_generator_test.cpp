@@ -384,6 +384,8 @@ TEST_F(SourceGenerator, ColumnsPastTheWorkbenchTablesAndCountsPastTenAreWrittenS
 TEST_F(SourceGenerator, QuotesAndBackslashesOfTheNameAreEscapedInTheLiteralsOnly) {
     EXPECT_EQ(c_literal_text("a\"b\\c"), "a\\\"b\\\\c");
     EXPECT_EQ(c_literal_text("dir/net.x"), "dir/net.x");
+    EXPECT_EQ(c_literal_text("a%d", false), "a%d");
+    EXPECT_EQ(c_literal_text("a%d\"%", true), "a%%d\\\"%%");
     std::string text = source_text("d\\n\"q", SourceForm::program);
     EXPECT_NE(text.find("   char *file=\"d\\\\n\\\"q.in\";\n"), std::string::npos);
     EXPECT_NE(text.find("   char *file=\"d\\\\n\\\"q.out\";\n"), std::string::npos);

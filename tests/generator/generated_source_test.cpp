@@ -19,13 +19,6 @@
 
 namespace {
 
-std::vector<std::string> words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> w;
-    for (std::string s; in >> s;) w.push_back(s);
-    return w;
-}
-
 // A weight as the header holds it: written with six decimals.
 double six_decimals(float v) {
     char text[64];

@@ -2,22 +2,12 @@
 # composed from the specified texts.
 import os
 import screens as kv
+from case_files import write_case
 from screens import title, menu, QUIT, CASES
 ROOT = CASES + "/"
 T = title()
 def write(case, text, inp, status=0, fixtures=None, written=None):
-    d = ROOT + case
-    os.makedirs(d, exist_ok=True)
-    open(d + "/expected", "w", newline="").write(text)
-    open(d + "/input", "w", newline="").write(inp)
-    if status:
-        open(d + "/status", "w").write("%d\n" % status)
-    for name, data in (fixtures or {}).items():
-        open(d + "/" + name, "wb").write(data.encode())
-    if written:
-        os.makedirs(d + "/written", exist_ok=True)
-        for name, data in written.items():
-            open(d + "/written/" + name, "wb").write(data.encode())
+    write_case(ROOT + case, text, inp, status, fixtures, written)
 def dos(s): return s.replace("\n", "\r\n")
 
 DEF = "   INPUTS NUMBER:" + "   OUTPUT NUMBER:" + "   HIDDEN1 NEURONS NUMBER:" + "   HIDDEN2 NEURONS NUMBER:"

@@ -1,0 +1,72 @@
+#include "rules_file.h"
+
+#include <cstdint>
+
+#include "console.h"
+#include "entry.h"
+#include "moltrave.h"
+#include "number_stream.h"
+#include "textfile.h"
+
+namespace {
+
+int16_t clamp(long v, long lo, long hi) { return static_cast<int16_t>(v < lo ? lo : (v > hi ? hi : v)); }
+
+// Every value of the file in its order: the counts, then the slots' fields.
+template <class Visit>
+bool for_each_value(Visit visit) {
+    if (!visit(mt.n_in) || !visit(mt.n_out) || !visit(mt.n_rules)) return false;
+    for (Rule& r : mt.rules)
+        if (!visit(r.input) || !visit(r.input_class) || !visit(r.output) || !visit(r.output_class) ||
+            !visit(r.and_link))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool write_rules(std::FILE* f) {
+    return for_each_value([f](int16_t& v) { return platform::text_printf(f, "%d\n", v); });
+}
+
+void read_rules(std::FILE* f) {
+    for_each_value([f](int16_t& v) {
+        long read;
+        if (!scan_integer(f, read)) return false;
+        v = clamp(read, INT16_MIN, INT16_MAX);
+        return true;
+    });
+    mt.n_in = clamp(mt.n_in, 0, max_variables);
+    mt.n_out = clamp(mt.n_out, 0, max_variables);
+    mt.n_rules = clamp(mt.n_rules, 0, max_rule_number);
+}
+
+void store_rules() {
+    auto& con = platform::console();
+    char name[moltrave_buffer_size];
+    con.print("   FILEOUT:");
+    read_word(name, sizeof name);
+    std::FILE* f = std::fopen(name, "wb");
+    if (!f) {
+        con.print("   ERROR CREATING FILE\n");
+        return;
+    }
+    bool written = write_rules(f);
+    // A full disk may show only when the last block is flushed.
+    if (std::fclose(f) != 0) written = false;
+    if (!written) con.print("   ERROR CREATING FILE\n");
+}
+
+void load_rules() {
+    auto& con = platform::console();
+    char name[moltrave_buffer_size];
+    con.print("   FILEIN:");
+    read_word(name, sizeof name);
+    std::FILE* f = platform::open_for_reading(name);
+    if (!f) {
+        con.print("   ERROR OPENING FILE\n");
+        return;
+    }
+    platform::FileCloser closer(f);
+    read_rules(f);
+}
