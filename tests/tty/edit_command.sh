@@ -96,4 +96,5 @@ edit_choice() {  # edit_choice PROGRAM NAME KEYS...
   check "$program: terminal at exit" "$(cat "$work/$program.before")" "$(cat "$work/$program.after")"
 }
 edit_choice bptrain bp.txt g bp.txt h
+edit_choice moltrave ./-rules.txt 9 -rules.txt 0 y
 exit $fail
