@@ -42,8 +42,10 @@ void ipm_learn_pair() {
     learn_present_pair();
 }
 
-int ipm_recall() {
+int recall_image(int max_passes) {
     if (!ipm_read_image_in()) return 0;
-    if (!recall_from_present_image(max_recall_passes)) platform::console().print("RICHIAMO NON STABILIZZATO\n");
+    if (!recall_from_present_image(max_passes)) platform::console().print("RICHIAMO NON STABILIZZATO\n");
     return 1;
 }
+
+int ipm_recall() { return recall_image(max_recall_passes); }

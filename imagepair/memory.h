@@ -22,6 +22,10 @@ bool recall_from_present_image(int max_passes);
 // Menu a: reads an IN and an OUT image file and stores the pair.
 void ipm_learn_pair();
 
-// Menu b: reads an IN image file and recalls its partner into image_out.
-// 1 when recalled, 0 when the file could not be used.
+// Reads an IN image file and recalls its partner into image_out, saying so
+// when `max_passes` passes did not settle. 1 when recalled, 0 when the file
+// could not be used.
+int recall_image(int max_passes);
+
+// Menu b: recall_image with the standing cap.
 int ipm_recall();
