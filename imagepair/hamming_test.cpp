@@ -41,8 +41,8 @@ TEST(HammingDistance, ComparesTheFilesOfATable) {
         {"65539 is no 3", "65539 2", "3 2", false, 0.0f},
     };
     for (const Case& c : cases) {
-        std::FILE* f1 = stream_of(c.file1);
-        std::FILE* f2 = stream_of(c.file2);
+        std::FILE* f1 = platform::file_holding(c.file1);
+        std::FILE* f2 = platform::file_holding(c.file2);
         HammingSizes sizes{};
         float distance = -1.0f;
         EXPECT_EQ(hamming_distance(f1, f2, sizes, distance), c.equal_sizes) << c.what;
@@ -53,8 +53,8 @@ TEST(HammingDistance, ComparesTheFilesOfATable) {
 }
 
 TEST(HammingDistance, ReturnsTheSizesItRead) {
-    std::FILE* f1 = stream_of("65539 7");
-    std::FILE* f2 = stream_of("3 -1");
+    std::FILE* f1 = platform::file_holding("65539 7");
+    std::FILE* f2 = platform::file_holding("3 -1");
     HammingSizes sizes{};
     float distance;
     EXPECT_FALSE(hamming_distance(f1, f2, sizes, distance));

@@ -57,7 +57,7 @@ TEST(ImageReader, ReadsTheFilesOfATable) {
     for (const Case& c : cases) {
         int16_t image[max_image_units];
         for (int16_t& p : image) p = untouched;
-        std::FILE* f = stream_of(c.text);
+        std::FILE* f = platform::file_holding(c.text);
         ImageSizes sizes{};
         EXPECT_EQ(read_image(f, c.vert, c.horiz, image, sizes), c.accepted) << c.what;
         std::fclose(f);
@@ -155,33 +155,32 @@ TEST_F(ImageFiles, ARefusalBeforeAnySettingLeavesTheLettersRefused) {
 }
 
 TEST_F(ImageFiles, AnAnswerThatIsNoNumberStaysForWhatFollows) {
-    set_sizes(4, 5, 6, 7);
-    // "3" sets the first size; "x9" is no number and answers the other three
-    // prompts in turn, keeping their sizes, then stays for the menu.
-    type("3 x9\n");
-    ipm_set_image_sizes();
-    char next[word_size];
-    ipm_read_word(next);
-    EXPECT_EQ(output(), size_prompts);
-    EXPECT_STREQ(next, "x9");
-    EXPECT_EQ(pm.vert_out, 3);
-    EXPECT_EQ(pm.horiz_out, 5);
-    EXPECT_EQ(pm.vert_in, 6);
-    EXPECT_EQ(pm.horiz_in, 7);
-    EXPECT_EQ(pm.units_out, 15);
-    EXPECT_EQ(pm.units_in, 42);
-}
-
-TEST_F(ImageFiles, ANumberGluedToAWordLeavesTheWordsRest) {
-    type("2a\n");
-    ipm_set_image_sizes();
-    char next[word_size];
-    ipm_read_word(next);
-    EXPECT_EQ(output(), size_prompts);
-    EXPECT_STREQ(next, "a");
-    EXPECT_EQ(pm.vert_out, 2);
-    EXPECT_EQ(pm.units_out, 0);
-    EXPECT_EQ(pm.sizes_set, 1);
+    struct Case {
+        const char* typed;
+        const char* left;    // the word the menu reads next
+        int16_t sizes[4];    // vert_out, horiz_out, vert_in, horiz_in afterwards
+    } cases[] = {
+        // "3" sets the first size; "x9" answers the other three prompts in turn,
+        // keeping their sizes, then stays for the menu.
+        {"3 x9\n", "x9", {3, 5, 6, 7}},
+        {"2a\n", "a", {2, 5, 6, 7}},  // a number glued to a word leaves the word's rest
+        {"1 2 -\n", "-", {1, 2, 6, 7}},
+    };
+    for (const Case& c : cases) {
+        set_sizes(4, 5, 6, 7);
+        type(c.typed);
+        ipm_set_image_sizes();
+        char next[word_size];
+        ipm_read_word(next);
+        EXPECT_EQ(output(), size_prompts) << c.typed;
+        EXPECT_STREQ(next, c.left) << c.typed;
+        EXPECT_EQ(pm.vert_out, c.sizes[0]) << c.typed;
+        EXPECT_EQ(pm.horiz_out, c.sizes[1]) << c.typed;
+        EXPECT_EQ(pm.vert_in, c.sizes[2]) << c.typed;
+        EXPECT_EQ(pm.horiz_in, c.sizes[3]) << c.typed;
+        EXPECT_EQ(pm.units_out, c.sizes[0] * c.sizes[1]) << c.typed;
+        EXPECT_EQ(pm.units_in, c.sizes[2] * c.sizes[3]) << c.typed;
+    }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(MatrixFile, OneLinePerOutUnit) {
     matrix_3_4();
     std::FILE* f = std::tmpfile();
     EXPECT_TRUE(write_matrix(f));
-    EXPECT_EQ(contents_of(f), file_3_4);
+    EXPECT_EQ(platform::file_contents(f), file_3_4);
     std::fclose(f);
 }
 
@@ -103,7 +103,7 @@ TEST_F(MatrixFile, WeightsBeyond16BitsAreClampedAndAShortFileRepeatsItsLast) {
         {"3 4 ?", {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
     };
     for (const Case& c : cases) {
-        std::FILE* f = stream_of(c.text);
+        std::FILE* f = platform::file_holding(c.text);
         MatrixCounts counts{};
         EXPECT_TRUE(read_matrix(f, counts)) << c.text;
         std::fclose(f);

@@ -1,5 +1,5 @@
 // The unit tests' scratch-folder fixture, starting each test from PELMARO's
-// program-start state, and a memory stream for the file workers.
+// program-start state.
 #pragma once
 
 #include <cstdio>
@@ -8,6 +8,7 @@
 #include "image_file.h"
 #include "pelmaro.h"
 #include "scratch_folder.h"
+#include "test_files.h"
 
 class ScratchFolder : public platform::ScratchFolderBase {
 protected:
@@ -20,19 +21,3 @@ protected:
                ipm_set_image_sizes);
     }
 };
-
-// A stream holding `bytes`, read from its start; the caller closes it.
-inline std::FILE* stream_of(const std::string& bytes) {
-    std::FILE* f = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
-}
-
-// What a stream holds, from its start.
-inline std::string contents_of(std::FILE* f) {
-    std::rewind(f);
-    std::string s;
-    for (int c; (c = std::getc(f)) != EOF;) s.push_back(static_cast<char>(c));
-    return s;
-}

@@ -5,17 +5,14 @@
 #include <climits>
 #include <string>
 
+#include "test_files.h"
+
 namespace {
 
-std::FILE* file_with(const std::string& bytes) {
-    std::FILE* f = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
-}
+using platform::file_holding;
 
 TEST(Words, WordsAreSeparatedByAnyWhiteSpace) {
-    std::FILE* f = file_with("  one\r\ntwo\tthree\n\n\vfour");
+    std::FILE* f = file_holding("  one\r\ntwo\tthree\n\n\vfour");
     char buf[10] = "";
     for (const char* want : {"one", "two", "three", "four"}) {
         ASSERT_TRUE(platform::read_word(f, buf, sizeof buf));
@@ -25,7 +22,7 @@ TEST(Words, WordsAreSeparatedByAnyWhiteSpace) {
 }
 
 TEST(Words, ALongWordIsCutAndItsRestUsedUp) {
-    std::FILE* f = file_with(std::string(1000, 'x') + "y next");
+    std::FILE* f = file_holding(std::string(1000, 'x') + "y next");
     char buf[6] = "";
     ASSERT_TRUE(platform::read_word(f, buf, sizeof buf));
     EXPECT_STREQ(buf, "xxxxx");
@@ -35,7 +32,7 @@ TEST(Words, ALongWordIsCutAndItsRestUsedUp) {
 }
 
 TEST(Words, TheEndLeavesTheBufferAsItWas) {
-    std::FILE* f = file_with("last \r\n  ");
+    std::FILE* f = file_holding("last \r\n  ");
     char buf[10] = "";
     ASSERT_TRUE(platform::read_word(f, buf, sizeof buf));
     EXPECT_FALSE(platform::read_word(f, buf, sizeof buf));
@@ -63,7 +60,7 @@ TEST(Words, IntegersReadAsPercentD) {
         {"65539", true, 65539, ""},
     };
     for (const Case& c : cases) {
-        std::FILE* f = file_with(c.text);
+        std::FILE* f = file_holding(c.text);
         long v = 0;
         EXPECT_EQ(platform::read_integer(f, v), c.ok) << c.text;
         EXPECT_EQ(v, c.value) << c.text;
@@ -75,7 +72,7 @@ TEST(Words, IntegersReadAsPercentD) {
 }
 
 TEST(Words, ANumberThatFailsStaysFailing) {
-    std::FILE* f = file_with("1 ? 2");
+    std::FILE* f = file_holding("1 ? 2");
     long v = 0;
     ASSERT_TRUE(platform::read_integer(f, v));
     EXPECT_FALSE(platform::read_integer(f, v));

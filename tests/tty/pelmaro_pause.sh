@@ -4,16 +4,9 @@
 # afterwards, after the program ends and after Ctrl-C in the pause.
 set -u
 program=$1/pelmaro
-command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
-
-work=$(mktemp -d)
 session="pelmaro-tty-$$"
-socket="$work/tmux.sock"
-t() { tmux -S "$socket" "$@"; }
-cleanup() { t kill-server 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
+source "$(dirname "$0")/tmux_session.bash"
 
-screen() { t capture-pane -p -t "$session"; }
 wait_for() {  # wait_for TEXT: until the last line written on the screen holds it, 10 s at most
   for _ in $(seq 100); do
     out=$(screen 2>&1) || { echo "the terminal session ended early"; exit 1; }
