@@ -71,6 +71,11 @@ TEST(ImageReader, ReadsTheFilesOfATable) {
 
 class ImageFiles : public ScratchFolder {};
 
+// The four sizes, then the two unit counts, as the state holds them.
+std::vector<int> sizes_held() {
+    return {pm.vert_out, pm.horiz_out, pm.vert_in, pm.horiz_in, pm.units_out, pm.units_in};
+}
+
 TEST_F(ImageFiles, TheReadersSayWhyAFileIsNotRead) {
     set_sizes(1, 2, 2, 3);
     write_file("big", "3\r\n4\r\n");
@@ -106,12 +111,7 @@ TEST_F(ImageFiles, SizesOfNoUnitsShowOneEmptyLinePerRow) {
 
 TEST_F(ImageFiles, AnAcceptedSettingForgetsImagesAndPairs) {
     EXPECT_EQ(dialog("2 3\n1 4\n", ipm_set_image_sizes), size_prompts);
-    EXPECT_EQ(pm.vert_out, 2);
-    EXPECT_EQ(pm.horiz_out, 3);
-    EXPECT_EQ(pm.vert_in, 1);
-    EXPECT_EQ(pm.horiz_in, 4);
-    EXPECT_EQ(pm.units_out, 6);
-    EXPECT_EQ(pm.units_in, 4);
+    EXPECT_EQ(sizes_held(), (std::vector<int>{2, 3, 1, 4, 6, 4}));
     EXPECT_EQ(pm.sizes_set, 1);
     for (int i = 0; i != 4; ++i) {
         pm.image_in[i] = 1;
@@ -136,12 +136,7 @@ TEST_F(ImageFiles, ARefusedSettingKeepsTheLastAcceptedOne) {
     for (const char* answers : {"2 3 11 4\n", "11 1 1 1\n", "-1 2 3 4\n", "1 1 1 -3\n", "65537 1 1 1\n",
                                 "99999999999999999999 1 1 1\n"}) {
         EXPECT_EQ(dialog(answers, ipm_set_image_sizes), size_prompts + size_refusal) << answers;
-        EXPECT_EQ(pm.vert_out, 1);
-        EXPECT_EQ(pm.horiz_out, 2);
-        EXPECT_EQ(pm.vert_in, 3);
-        EXPECT_EQ(pm.horiz_in, 4);
-        EXPECT_EQ(pm.units_out, 2);
-        EXPECT_EQ(pm.units_in, 12);
+        EXPECT_EQ(sizes_held(), (std::vector<int>{1, 2, 3, 4, 2, 12})) << answers;
         EXPECT_EQ(pm.memory_matrix[11][1], 5);
         EXPECT_EQ(pm.image_in[0], 1);
     }
@@ -158,13 +153,13 @@ TEST_F(ImageFiles, AnAnswerThatIsNoNumberStaysForWhatFollows) {
     struct Case {
         const char* typed;
         const char* left;    // the word the menu reads next
-        int16_t sizes[4];    // vert_out, horiz_out, vert_in, horiz_in afterwards
+        std::vector<int> sizes;  // vert_out, horiz_out, vert_in, horiz_in, units_out, units_in afterwards
     } cases[] = {
         // "3" sets the first size; "x9" answers the other three prompts in turn,
         // keeping their sizes, then stays for the menu.
-        {"3 x9\n", "x9", {3, 5, 6, 7}},
-        {"2a\n", "a", {2, 5, 6, 7}},  // a number glued to a word leaves the word's rest
-        {"1 2 -\n", "-", {1, 2, 6, 7}},
+        {"3 x9\n", "x9", {3, 5, 6, 7, 15, 42}},
+        {"2a\n", "a", {2, 5, 6, 7, 10, 42}},  // a number glued to a word leaves the word's rest
+        {"1 2 -\n", "-", {1, 2, 6, 7, 2, 42}},
     };
     for (const Case& c : cases) {
         set_sizes(4, 5, 6, 7);
@@ -174,12 +169,7 @@ TEST_F(ImageFiles, AnAnswerThatIsNoNumberStaysForWhatFollows) {
         ipm_read_word(next);
         EXPECT_EQ(output(), size_prompts) << c.typed;
         EXPECT_STREQ(next, c.left) << c.typed;
-        EXPECT_EQ(pm.vert_out, c.sizes[0]) << c.typed;
-        EXPECT_EQ(pm.horiz_out, c.sizes[1]) << c.typed;
-        EXPECT_EQ(pm.vert_in, c.sizes[2]) << c.typed;
-        EXPECT_EQ(pm.horiz_in, c.sizes[3]) << c.typed;
-        EXPECT_EQ(pm.units_out, c.sizes[0] * c.sizes[1]) << c.typed;
-        EXPECT_EQ(pm.units_in, c.sizes[2] * c.sizes[3]) << c.typed;
+        EXPECT_EQ(sizes_held(), c.sizes) << c.typed;
     }
 }
 

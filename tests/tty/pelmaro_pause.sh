@@ -60,11 +60,5 @@ wait_for "PREMERE RETURN PER CONTINUARE"
 t send-keys -t "$session" C-c
 wait_for "DONE"
 
-for f in after after_interrupt; do
-  if [ "$(cat "$work/$f")" != "$(cat "$work/before")" ]; then
-    echo "terminal left as '$(cat "$work/$f")' ($f), was '$(cat "$work/before")'"
-    fail=1
-  fi
-done
-screen | grep -q "SECOND=130" || { echo "Ctrl-C did not end the program by its signal"; screen; fail=1; }
+settings_came_back || fail=1
 exit $fail
