@@ -46,7 +46,9 @@ TEST(HammingDistance, ComparesTheFilesOfATable) {
         HammingSizes sizes{};
         float distance = -1.0f;
         EXPECT_EQ(hamming_distance(f1, f2, sizes, distance), c.equal_sizes) << c.what;
-        if (c.equal_sizes) EXPECT_FLOAT_EQ(distance, c.distance) << c.what;
+        if (c.equal_sizes) {
+            EXPECT_FLOAT_EQ(distance, c.distance) << c.what;
+        }
         std::fclose(f1);
         std::fclose(f2);
     }

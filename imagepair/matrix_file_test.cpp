@@ -62,8 +62,9 @@ TEST_F(MatrixFile, ASaveReplacesAFile) {
 TEST_F(MatrixFile, AFileThatCannotBeWrittenIsReported) {
     matrix_3_4();
     EXPECT_EQ(dialog("no_folder/m.wts\n", ipm_save_weights), "NOME FILE OUTPUT:ERRORE CREAZIONE FILE\n");
-    if (exists("/dev/full"))  // opens, but no write reaches it
+    if (exists("/dev/full")) {  // opens, but no write reaches it
         EXPECT_EQ(dialog("/dev/full\n", ipm_save_weights), "NOME FILE OUTPUT:ERRORE CREAZIONE FILE\n");
+    }
 }
 
 TEST_F(MatrixFile, OtherUnitCountsChangeNothing) {

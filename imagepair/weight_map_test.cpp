@@ -99,9 +99,10 @@ TEST_F(WeightMap, NoUnitsGiveOnlyTheFrame) {
 
 TEST_F(WeightMap, AFileThatCannotBeMadeAsksNothingFurther) {
     EXPECT_EQ(dialog("no_folder/w.map n\n", ipm_write_weight_map), "NOME FILE OUTPUT:NON POSSO CREARE IL FILE\n");
-    if (exists("/dev/full"))
+    if (exists("/dev/full")) {
         EXPECT_EQ(dialog("/dev/full n\n", ipm_write_weight_map),
                   "NOME FILE OUTPUT:TRESHOLD ?[n]s:NON POSSO CREARE IL FILE\n");
+    }
 }
 
 }  // namespace
