@@ -6,32 +6,23 @@
 
 #include <string>
 
+#include "test_files.h"
+
 namespace {
 
-std::FILE* file_with(const std::string& bytes) {
-    std::FILE* f = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
-}
-
-std::string contents(std::FILE* f) {
-    std::rewind(f);
-    std::string s;
-    for (int c; (c = std::getc(f)) != EOF;) s.push_back(static_cast<char>(c));
-    return s;
-}
+using platform::file_holding;
+using platform::file_contents;
 
 TEST(TextFile, PrintfWritesEveryLineEndAsCrLf) {
     std::FILE* f = std::tmpfile();
     EXPECT_TRUE(platform::text_printf(f, "%d\n%f\n", 3, 0.5));
     EXPECT_TRUE(platform::text_printf(f, "%s", std::string(1000, 'x').c_str()));
-    EXPECT_EQ(contents(f), "3\r\n0.500000\r\n" + std::string(1000, 'x'));
+    EXPECT_EQ(file_contents(f), "3\r\n0.500000\r\n" + std::string(1000, 'x'));
     std::fclose(f);
 }
 
 TEST(TextFile, GetsReadsCrLfAndLfAsOneLineEnd) {
-    std::FILE* f = file_with("one\r\ntwo\nthree\rx\r\n");
+    std::FILE* f = file_holding("one\r\ntwo\nthree\rx\r\n");
     char buf[100];
     ASSERT_TRUE(platform::text_gets(buf, sizeof buf, f));
     EXPECT_STREQ(buf, "one\n");
@@ -47,7 +38,7 @@ TEST(TextFile, GetsReadsCrLfAndLfAsOneLineEnd) {
 
 TEST(TextFile, GetsTakesLongLinesInPiecesAndCountsCrLfAsOneCharacter) {
     // 98 characters and CR LF fit one read of 99; 99 characters leave the line end for the next.
-    std::FILE* f = file_with(std::string(98, 'a') + "\r\n" + std::string(99, 'b') + "\r\n");
+    std::FILE* f = file_holding(std::string(98, 'a') + "\r\n" + std::string(99, 'b') + "\r\n");
     char buf[100];
     ASSERT_TRUE(platform::text_gets(buf, sizeof buf, f));
     EXPECT_EQ(std::string(buf), std::string(98, 'a') + "\n");
@@ -59,7 +50,7 @@ TEST(TextFile, GetsTakesLongLinesInPiecesAndCountsCrLfAsOneCharacter) {
 }
 
 TEST(TextFile, PositionsAreByteOffsetsForRepositioning) {
-    std::FILE* f = file_with("ab\r\ncd\r\n");
+    std::FILE* f = file_holding("ab\r\ncd\r\n");
     char buf[100];
     platform::text_gets(buf, sizeof buf, f);
     long second = std::ftell(f);

@@ -82,7 +82,8 @@ screen | grep -q "OUTPUT_REDIRECTED=0" || { echo "the probe with redirected outp
 edit_choice() {  # edit_choice PROGRAM NAME KEYS...
   local program=$1 name=$2
   shift 2
-  session="edit-$program-$$"
+  runs=$((${runs:-0} + 1))
+  session="edit-$program-$runs"
   : >"$work/args.log"
   start_session "cd $work; stty -g >$program.before; LOG=$work/args.log VISUAL=$work/fake-editor $bin/$program;
                  echo \$? >$program.status; stty -g >$program.after; echo FINISHED; sleep 30"
@@ -97,4 +98,7 @@ edit_choice() {  # edit_choice PROGRAM NAME KEYS...
 }
 edit_choice bptrain bp.txt g bp.txt h
 edit_choice moltrave ./-rules.txt 9 -rules.txt 0 y
+edit_choice pelmaro image.txt h image.txt n
+touch "$work/memory.mat"  # the matrix file is edited only when it exists
+edit_choice pelmaro memory.mat i memory.mat n
 exit $fail

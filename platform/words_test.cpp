@@ -1,0 +1,84 @@
+#include "words.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "test_files.h"
+
+namespace {
+
+using platform::file_holding;
+
+TEST(Words, WordsAreSeparatedByAnyWhiteSpace) {
+    std::FILE* f = file_holding("  one\r\ntwo\tthree\n\n\vfour");
+    char buf[10] = "";
+    for (const char* want : {"one", "two", "three", "four"}) {
+        ASSERT_TRUE(platform::read_word(f, buf, sizeof buf));
+        EXPECT_STREQ(buf, want);
+    }
+    std::fclose(f);
+}
+
+TEST(Words, ALongWordIsCutAndItsRestUsedUp) {
+    std::FILE* f = file_holding(std::string(1000, 'x') + "y next");
+    char buf[6] = "";
+    ASSERT_TRUE(platform::read_word(f, buf, sizeof buf));
+    EXPECT_STREQ(buf, "xxxxx");
+    ASSERT_TRUE(platform::read_word(f, buf, sizeof buf));
+    EXPECT_STREQ(buf, "next");
+    std::fclose(f);
+}
+
+TEST(Words, TheEndLeavesTheBufferAsItWas) {
+    std::FILE* f = file_holding("last \r\n  ");
+    char buf[10] = "";
+    ASSERT_TRUE(platform::read_word(f, buf, sizeof buf));
+    EXPECT_FALSE(platform::read_word(f, buf, sizeof buf));
+    EXPECT_STREQ(buf, "last");
+    EXPECT_FALSE(platform::read_word(f, buf, sizeof buf));
+    std::fclose(f);
+}
+
+TEST(Words, IntegersReadAsPercentD) {
+    struct Case {
+        const char* text;
+        bool ok;
+        long value;
+        const char* rest;  // the word the stream stands at afterwards
+    } cases[] = {
+        {" 12 x", true, 12, "x"},
+        {"\r\n-7\r\n", true, -7, ""},
+        {"+3*", true, 3, "*"},
+        {"007.5", true, 7, ".5"},
+        {"abc 5", false, 0, "abc"},
+        {"-x", false, 0, "x"},
+        {"", false, 0, ""},
+        {"99999999999999999999999", true, LONG_MAX, ""},
+        {"-99999999999999999999999", true, LONG_MIN, ""},
+        {"65539", true, 65539, ""},
+    };
+    for (const Case& c : cases) {
+        std::FILE* f = file_holding(c.text);
+        long v = 0;
+        EXPECT_EQ(platform::read_integer(f, v), c.ok) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+        char rest[10] = "";
+        platform::read_word(f, rest, sizeof rest);
+        EXPECT_STREQ(rest, c.rest) << c.text;
+        std::fclose(f);
+    }
+}
+
+TEST(Words, ANumberThatFailsStaysFailing) {
+    std::FILE* f = file_holding("1 ? 2");
+    long v = 0;
+    ASSERT_TRUE(platform::read_integer(f, v));
+    EXPECT_FALSE(platform::read_integer(f, v));
+    EXPECT_FALSE(platform::read_integer(f, v));
+    EXPECT_EQ(v, 1);
+    std::fclose(f);
+}
+
+}  // namespace
