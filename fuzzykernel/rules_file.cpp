@@ -7,6 +7,7 @@
 #include "moltrave.h"
 #include "number_stream.h"
 #include "textfile.h"
+#include "words.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ bool write_rules(std::FILE* f) {
 void read_rules(std::FILE* f) {
     for_each_value([f](int16_t& v) {
         long read;
-        if (!scan_integer(f, read)) return false;
+        if (!platform::read_integer(f, read)) return false;
         v = clamp(read, INT16_MIN, INT16_MAX);
         return true;
     });

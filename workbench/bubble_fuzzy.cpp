@@ -8,6 +8,7 @@
 #include "number_stream.h"
 #include "textfile.h"
 #include "workbench.h"
+#include "words.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ void display_parameters() {
 // Reads one integer into a setting; false when none could be read.
 bool read_int(std::FILE* f, int16_t& setting, long lo, long hi) {
     long v;
-    if (!scan_integer(f, v)) return false;
+    if (!platform::read_integer(f, v)) return false;
     setting = static_cast<int16_t>(v < lo ? lo : v > hi ? hi : v);
     return true;
 }
@@ -162,7 +163,7 @@ float (*const limit_tables[4])[class_columns] = {wb.class_min_o, wb.class_max_o,
 // A switch other than 0 counts as on.
 bool read_switch(std::FILE* f, int16_t& flag) {
     long v;
-    if (!scan_integer(f, v)) return false;
+    if (!platform::read_integer(f, v)) return false;
     flag = v != 0;
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "number_stream.h"
 #include "textfile.h"
+#include "words.h"
 
 ClassTables input_class_tables() {
     return {wb.class_number_i, wb.class_min_i, wb.class_max_i, wb.n_extended_i, wb.extend_i};
@@ -41,7 +42,7 @@ void end_strength_run(std::FILE* f) {
 }
 
 int read_strength_record(std::FILE* f, StrengthRecord& r) {
-    if (!scan_integer(f, r.cls)) return 0;
+    if (!platform::read_integer(f, r.cls)) return 0;
     if (!scan_real(f, r.strength)) return 1;
     char first;
     if (std::fscanf(f, " %c", &first) != 1) return 2;

@@ -1,7 +1,6 @@
 #include "number_stream.h"
 
 #include <cctype>
-#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -43,24 +42,6 @@ bool scan_real(std::FILE* f, float& value) {
     if (c != EOF) std::ungetc(c, f);
     if (!digits) return false;
     value = std::strtof(text.c_str(), nullptr);  // an exponent without digits counts for nothing
-    return true;
-}
-
-bool scan_integer(std::FILE* f, long& value) {
-    int c = skip_blanks(f);
-    bool negative = false;
-    if (c == '-' || c == '+') {
-        negative = c == '-';
-        c = std::getc(f);
-    }
-    if (!is_digit(c)) {
-        if (c != EOF) std::ungetc(c, f);
-        return false;
-    }
-    long v = 0;
-    for (; is_digit(c); c = std::getc(f)) v = v > (LONG_MAX - 9) / 10 ? LONG_MAX : v * 10 + (c - '0');
-    if (c != EOF) std::ungetc(c, f);
-    value = negative ? -v : v;
     return true;
 }
 

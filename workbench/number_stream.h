@@ -9,10 +9,6 @@
 // hexadecimal form, a word) is no number: false, and the stream stands at it.
 bool scan_real(std::FILE* f, float& value);
 
-// One "%d" number: blanks, an optional sign, digits. Digits past the range of
-// long clamp instead of overflowing; false when no digit comes.
-bool scan_integer(std::FILE* f, long& value);
-
 // Reads a stream value by value. Once the stream ends, or meets something that
 // is not a number, no further read is tried and every later value is the last
 // one read (`last` as given when none was).

@@ -2,19 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
+#include "test_files.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::FILE* file_with(const std::string& text) {
-    std::FILE* f = std::tmpfile();
-    std::fputs(text.c_str(), f);
-    std::rewind(f);
-    return f;
-}
+using platform::file_holding;
 
 // What the first number of `text` reads as, and the character the stream then stands at.
 struct Scanned {
@@ -23,7 +19,7 @@ struct Scanned {
 };
 
 Scanned scan_first(const std::string& text) {
-    std::FILE* f = file_with(text);
+    std::FILE* f = file_holding(text);
     float v = -99.0f;
     Scanned s{scan_real(f, v) ? std::optional<float>(v) : std::nullopt, std::getc(f)};
     std::fclose(f);
@@ -43,20 +39,6 @@ TEST(NumberStream, RealsInTheirDecimalFormsOnly) {
     }
 }
 
-TEST(NumberStream, IntegersClampInsteadOfOverflowing) {
-    struct Case { const char* text; std::optional<long> value; };
-    for (Case c : std::initializer_list<Case>{{"42", 42}, {" -7 ", -7}, {"+3", 3}, {"12.5", 12},
-                                              {"99999999999999999999999", LONG_MAX},
-                                              {"-99999999999999999999999", -LONG_MAX}, {"x1", std::nullopt},
-                                              {"-", std::nullopt}, {"", std::nullopt}}) {
-        std::FILE* f = file_with(c.text);
-        long v = 0;
-        std::optional<long> got = scan_integer(f, v) ? std::optional<long>(v) : std::nullopt;
-        EXPECT_EQ(got, c.value) << c.text;
-        std::fclose(f);
-    }
-}
-
 TEST(NumberStream, TheLastValueReadFillsThePlacesAfterTheStreamStops) {
     struct Case { const char* text; std::vector<float> values; long read; };
     for (Case c : std::initializer_list<Case>{{"0.3 0.4 0x1p-1 0.7", {0.3f, 0.4f, 0.0f, 0.0f}, 3},
@@ -64,7 +46,7 @@ TEST(NumberStream, TheLastValueReadFillsThePlacesAfterTheStreamStops) {
                                               {"1 nan 3 4", {1, 1, 1, 1}, 1},
                                               {"", {-5, -5, -5, -5}, 0},
                                               {"1\r\n2\r\n3\r\n4\r\n5", {1, 2, 3, 4}, 4}}) {
-        std::FILE* f = file_with(c.text);
+        std::FILE* f = file_holding(c.text);
         std::vector<float> dest(4, 9.0f);
         EXPECT_EQ(read_numbers(f, dest.data(), 4, -5.0f), c.read) << c.text;
         EXPECT_EQ(dest, c.values) << c.text;

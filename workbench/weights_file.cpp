@@ -9,6 +9,7 @@
 #include "textfile.h"
 #include "training.h"
 #include "workbench.h"
+#include "words.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ template <int N>
 WeightsRead read_weights(std::FILE* f, NetState<N>& net, const WeightsFileForm& form) {
     WeightsRead r{false, 0, 0, 0, 0};
     // Once a size cannot be read, neither can anything after it.
-    bool readable = scan_integer(f, r.nx) && scan_integer(f, r.ny) && scan_integer(f, r.nh1) && scan_integer(f, r.nh2);
+    bool readable = platform::read_integer(f, r.nx) && platform::read_integer(f, r.ny) && platform::read_integer(f, r.nh1) && platform::read_integer(f, r.nh2);
     r.sizes_match = r.nx == net.nx && r.ny == net.ny && r.nh1 == net.nh1 && r.nh2 == net.nh2;
     if (!r.sizes_match) return r;
 
