@@ -2,7 +2,7 @@
 
 #include "console.h"
 #include "entry.h"
-#include "learning_dialog.h"
+#include "examples.h"
 #include "pager.h"
 #include "textfile.h"
 #include "workbench.h"

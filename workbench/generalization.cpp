@@ -5,10 +5,9 @@
 
 #include "console.h"
 #include "entry.h"
-#include "learning_dialog.h"
+#include "examples.h"
 #include "number_stream.h"
 #include "textfile.h"
-#include "training.h"
 #include "workbench.h"
 
 void generalization_test_dialog(Workbench& w) {

@@ -5,47 +5,18 @@
 #include "console.h"
 #include "entry.h"
 #include "network.h"
-#include "number_stream.h"
 #include "textfile.h"
 #include "training.h"
 #include "workbench.h"
 
-void ask_examples_number(const char* prompt, int16_t& setting, int width, int capacity) {
-    ask_int_into(prompt, setting, [width, capacity](long long v) {
-        // Compared by division so that no product can overflow.
-        if (width == 0 || v <= capacity / width) return true;
-        platform::console().print("   MAX NUMBER OF EXAMPLES = %d\n", capacity / width);
-        return false;
-    });
-}
-
-void ask_examples_number(const char* prompt, int16_t& setting, int width) {
-    ask_examples_number(prompt, setting, width, examples_capacity);
-}
-
-void read_examples_file(std::FILE* f, float* dest, int number, int width, int capacity) {
-    long values = static_cast<long>(examples_that_fit(number, width, capacity)) * width;
-    read_numbers(f, dest, values, 0.0f);
-}
-
-void read_examples_file(std::FILE* f, float* dest, int number, int width) {
-    read_examples_file(f, dest, number, width, examples_capacity);
-}
-
 namespace {
 
 std::FILE* ask_learning_parameters(const LearningSettings& s, const LearningLimits& limits, int width) {
-    auto& con = platform::console();
     ask_examples_number("   EXAMPLES NUMBER:", s.examples_number, width, limits.examples_capacity);
     ask_real_into(limits.target_prompt, real_forbidden_set, s.target_error, limits.target_low, 0.99);
     ask_real_into("   LEARNING CONSTANT:[0.001>0.99]:", real_forbidden_set, s.epsilon, 0.001, 0.99);
     ask_int_setting("   NUMBER OF EPOCHS FOR STEP=", s.epochs_per_step);
-    for (;;) {
-        con.print("   EXAMPLES FILENAME:");
-        read_word(s.examples_file_name, s.name_size);
-        if (std::FILE* f = platform::open_for_reading(s.examples_file_name)) return f;
-        con.print("   ERROR OPENING FILE\n");
-    }
+    return ask_input_file("   EXAMPLES FILENAME:", s.examples_file_name, s.name_size);
 }
 
 }  // namespace

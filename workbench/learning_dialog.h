@@ -8,24 +8,12 @@
 #include <cstdio>
 #include <functional>
 
+#include "examples.h"
 #include "network.h"
 
 struct Workbench;
 
 void learning_dialog(Workbench& w);
-
-// Asks an examples count into `setting` until `width` values per example fit
-// a store of `capacity` values, printing "   MAX NUMBER OF EXAMPLES = %d"
-// when they do not. Without a capacity: KORVALE's 10,000 values.
-void ask_examples_number(const char* prompt, int16_t& setting, int width, int capacity);
-void ask_examples_number(const char* prompt, int16_t& setting, int width);
-
-// Reads `number` examples of `width` values from f into dest, at most as many
-// as a store of `capacity` values holds: missing values repeat the last one
-// read, and a file with no readable value at all gives 0. Without a capacity:
-// KORVALE's 10,000 values.
-void read_examples_file(std::FILE* f, float* dest, int number, int width, int capacity);
-void read_examples_file(std::FILE* f, float* dest, int number, int width);
 
 // The settings the learning dialog asks, wherever a program keeps them.
 struct LearningSettings {

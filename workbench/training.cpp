@@ -10,12 +10,6 @@
 #include "weights_file.h"
 #include "workbench.h"
 
-int examples_that_fit(int number, int width, int capacity) {
-    if (number <= 0) return 0;
-    if (width <= 0 || number <= capacity / width) return number;
-    return capacity / width;
-}
-
 void update_temperature(Workbench& w) {
     w.t = static_cast<float>(
         std::exp(static_cast<double>(w.epoch_error) - static_cast<double>(w.target_error)) * 0.5);

@@ -5,25 +5,11 @@
 
 #include <cstdint>
 
+#include "counters.h"
+#include "examples.h"
 #include "network.h"
 
 struct Workbench;
-
-// The next value of a 16-bit counter, wrapping from 32767 to -32768.
-inline int16_t next_count(int16_t c) {
-    return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint16_t>(c) + 1u));
-}
-
-// How many of `number` examples of `width` values fit in a store of `capacity`
-// values: all of them unless the sizes changed since they were loaded.
-int examples_that_fit(int number, int width, int capacity);
-
-// Puts one stored example in place: its nx inputs into x, its ny targets into target_vector.
-template <int N>
-inline void load_example(NetState<N>& net, const float* example) {
-    for (int j = 0; j != net.nx; ++j) net.x[j] = example[j];
-    for (int k = 0; k != net.ny; ++k) net.target_vector[k] = example[net.nx + k];
-}
 
 // The numeric work of one epoch over the first `count` examples of a store,
 // in file order: per example the inputs and targets put in place, then

@@ -7,7 +7,7 @@
 #include "entry.h"
 #include "number_stream.h"
 #include "textfile.h"
-#include "training.h"
+#include "counters.h"
 #include "workbench.h"
 #include "words.h"
 

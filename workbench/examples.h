@@ -1,0 +1,34 @@
+// The examples store: how many examples fit, the count question, reading an
+// examples file into a store, and putting one stored example in place. Shared
+// by the learning dialog, the genetic run, the generalisation test and the
+// distribution test, and by BPTRAIN.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "network.h"
+
+// How many of `number` examples of `width` values fit in a store of `capacity`
+// values: all of them unless the sizes changed since they were loaded.
+int examples_that_fit(int number, int width, int capacity);
+
+// Asks an examples count into `setting` until `width` values per example fit
+// a store of `capacity` values, printing "   MAX NUMBER OF EXAMPLES = %d"
+// when they do not. Without a capacity: KORVALE's 10,000 values.
+void ask_examples_number(const char* prompt, int16_t& setting, int width, int capacity);
+void ask_examples_number(const char* prompt, int16_t& setting, int width);
+
+// Reads `number` examples of `width` values from f into dest, at most as many
+// as a store of `capacity` values holds: missing values repeat the last one
+// read, and a file with no readable value at all gives 0. Without a capacity:
+// KORVALE's 10,000 values.
+void read_examples_file(std::FILE* f, float* dest, int number, int width, int capacity);
+void read_examples_file(std::FILE* f, float* dest, int number, int width);
+
+// Puts one stored example in place: its nx inputs into x, its ny targets into target_vector.
+template <int N>
+inline void load_example(NetState<N>& net, const float* example) {
+    for (int j = 0; j != net.nx; ++j) net.x[j] = example[j];
+    for (int k = 0; k != net.ny; ++k) net.target_vector[k] = example[net.nx + k];
+}
