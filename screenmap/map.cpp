@@ -6,16 +6,23 @@
 #include "som.h"
 #include "text_display.h"
 
+int som_start_weight(int a, int b) {
+    double x = a, y = b;
+    float r = static_cast<float>(x > y ? y / x : x / y);
+    if (!(r > 0.4 && r < 0.6)) return -1;  // two draws of 0 give NaN: drawn again too
+    return static_cast<int>(r * 100.0);
+}
+
 void som_init_weights() {
     for (int n = 0; n < som_neurons; ++n) {
         for (int c = 0; c < som.pattern_size; ++c) {
-            float r;
+            int w;
             do {
-                double a = platform::random_draw();
-                double b = platform::random_draw();
-                r = static_cast<float>(a > b ? b / a : a / b);
-            } while (!(r > 0.4 && r < 0.6));  // two draws of 0 give NaN, drawn again too
-            som.neuron_weights[c][n] = static_cast<std::int8_t>(r * 100.0);
+                int a = platform::random_draw();
+                int b = platform::random_draw();
+                w = som_start_weight(a, b);
+            } while (w < 0);
+            som.neuron_weights[c][n] = static_cast<std::int8_t>(w);
         }
     }
 }

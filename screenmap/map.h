@@ -8,6 +8,10 @@
 // and 0.6; the weight is that ratio in hundredths, truncated (40..59).
 void som_init_weights();
 
+// The start weight that one pair of draws gives, or -1 when the pair must be
+// drawn again (the ratio, a 32-bit real, not strictly between 0.4 and 0.6).
+int som_start_weight(int a, int b);
+
 // |x| + 0.01 into som.distance_term, x taken as a 32-bit real.
 void som_distance_term(double x);
 

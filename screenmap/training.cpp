@@ -7,6 +7,8 @@
 #include "som.h"
 #include "text_display.h"
 
+float som_next_rate(float rate) { return static_cast<float>(rate / 1.2); }
+
 void som_train(std::int16_t pass_count, std::FILE* f) {
     float learning_rate = 40.0f;
     som_init_weights();
@@ -20,7 +22,7 @@ void som_train(std::int16_t pass_count, std::FILE* f) {
             som_show_winner(1);
             som_update_weights(learning_rate, p, pass_count);
         }
-        learning_rate = static_cast<float>(learning_rate / 1.2);
+        learning_rate = som_next_rate(learning_rate);
         std::rewind(f);
     }
 }
