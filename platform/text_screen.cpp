@@ -18,14 +18,6 @@ void TextScreen::set_colour(int colour) { colour_ = static_cast<unsigned char>(c
 
 void TextScreen::text_mode() { colour_ = normal_colour; }
 
-void TextScreen::put_glyph(unsigned char glyph) {
-    cells_[(row_ - 1) * columns + (column_ - 1)] = Cell{glyph, colour_};
-    if (++column_ > columns) {
-        column_ = 1;
-        if (++row_ > rows) row_ = 1;
-    }
-}
-
 void TextScreen::write(const char* text, std::size_t length) {
     for (std::size_t i = 0; i < length; ++i) {
         unsigned char b = static_cast<unsigned char>(text[i]);

@@ -34,7 +34,13 @@ public:
     // to the normal one and the cells stay.
     void text_mode();
     // Writes one glyph at the cursor in the current colour and advances.
-    void put_glyph(unsigned char glyph);
+    void put_glyph(unsigned char glyph) {
+        cells_[(row_ - 1) * columns + (column_ - 1)] = Cell{glyph, colour_};
+        if (++column_ > columns) {
+            column_ = 1;
+            if (++row_ > rows) row_ = 1;
+        }
+    }
     // Writes text at the cursor: each byte a glyph, except CR (to column 1),
     // LF (to column 1 of the next row) and BEL (rings, writes nothing).
     void write(const char* text, std::size_t length);
