@@ -26,9 +26,9 @@ std::unique_ptr<TextDisplay> current;
 // What a signal handler writes: kept ready, since it may not build strings.
 char closing_bytes[64];
 volatile sig_atomic_t closing_length = 0;
+int rows_ready = -1;  // the terminal height closing_bytes are for
 
 void keep_closing_ready() {
-    static int rows_ready = -1;  // the terminal height the bytes are for
     if (writer.rows_drawn() == rows_ready) return;
     rows_ready = writer.rows_drawn();
     std::string c = writer.closing();
@@ -139,6 +139,11 @@ TextDisplay& text_display() {
     return *current;
 }
 
-void reset_text_display(bool terminal) { current = std::make_unique<TextDisplay>(terminal); }
+void reset_text_display(bool terminal) {
+    writer = TerminalWriter(STDOUT_FILENO);
+    closing_length = 0;
+    rows_ready = -1;
+    current = std::make_unique<TextDisplay>(terminal);
+}
 
 }  // namespace platform
