@@ -1,0 +1,127 @@
+#include "terminal_writer.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "cp437.h"
+
+namespace platform {
+
+namespace {
+
+// CGA colour order (blue, green, red bits) to ANSI order (red, green, blue bits).
+int sgr_code(int colour) {
+    static constexpr int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    return (colour < 8 ? 30 : 90) + ansi[colour & 7];
+}
+
+void append_position(std::string& out, int row, int column) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "\x1b[%d;%dH", row, column);
+    out += buf;
+}
+
+constexpr auto frame_interval = std::chrono::milliseconds(33);
+
+}  // namespace
+
+std::string TerminalWriter::frame(TextScreen& screen, int columns, int rows, bool show_cursor) {
+    std::string out;
+    if (columns < 1) columns = TextScreen::columns;
+    if (rows < 1) rows = TextScreen::rows;
+    if (!started_ || columns != columns_ || rows != rows_) {
+        // Cursor hidden and autowrap off while drawing, then a clean terminal.
+        out += "\x1b[?25l\x1b[?7l\x1b[0m\x1b[H\x1b[2J";
+        forget();
+        colour_ = -1;
+        cursor_column_ = cursor_row_ = 1;
+        started_ = true;
+        columns_ = columns;
+        rows_ = rows;
+    } else {
+        out += "\x1b[?25l";
+    }
+    int last_row = rows < TextScreen::rows ? rows : TextScreen::rows;
+    int last_column = columns < TextScreen::columns ? columns : TextScreen::columns;
+    for (int r = 1; r <= last_row; ++r) {
+        for (int c = 1; c <= last_column; ++c) {
+            int i = (r - 1) * TextScreen::columns + (c - 1);
+            const Cell& cell = screen.at(c, r);
+            if (known_[i] && drawn_[i] == cell) continue;
+            if (cursor_row_ != r || cursor_column_ != c) append_position(out, r, c);
+            if (colour_ != cell.colour) {
+                out += "\x1b[" + std::to_string(sgr_code(cell.colour)) + "m";
+                colour_ = cell.colour;
+            }
+            out += cp437_utf8(cell.glyph);
+            drawn_[i] = cell;
+            known_[i] = true;
+            cursor_row_ = r;
+            // At the terminal's last column the cursor is left where nothing
+            // is sure of it: the next write positions it again.
+            cursor_column_ = c == columns ? 0 : c + 1;
+        }
+    }
+    for (int n = screen.take_bells(); n > 0; --n) out += '\a';
+    if (show_cursor && screen.column() <= columns && screen.row() <= rows) {
+        append_position(out, screen.row(), screen.column());
+        cursor_row_ = screen.row();
+        cursor_column_ = screen.column();
+        out += "\x1b[?25h";
+    }
+    return out;
+}
+
+std::string TerminalWriter::closing() const {
+    if (!started_) return {};
+    std::string out = "\x1b[0m\x1b[?7h";
+    int last_row = rows_ < TextScreen::rows ? rows_ : TextScreen::rows;
+    append_position(out, last_row, 1);
+    out += "\r\n\x1b[?25h";
+    return out;
+}
+
+void TerminalWriter::forget() {
+    for (bool& k : known_) k = false;
+    cursor_column_ = cursor_row_ = 0;
+}
+
+void TerminalWriter::write_out(const std::string& bytes) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd_, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;  // the terminal went away: nothing more to show it
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+}
+
+void TerminalWriter::draw(TextScreen& screen, bool show_cursor) {
+    if (closed_) return;
+    struct winsize ws{};
+    int columns = 0, rows = 0;
+    if (ioctl(fd_, TIOCGWINSZ, &ws) == 0) {
+        columns = ws.ws_col;
+        rows = ws.ws_row;
+    }
+    write_out(frame(screen, columns, rows, show_cursor));
+    last_frame_ = Clock::now();
+}
+
+void TerminalWriter::draw_if_due(TextScreen& screen) {
+    if (!started_ || Clock::now() - last_frame_ >= frame_interval) draw(screen, false);
+}
+
+void TerminalWriter::close(TextScreen& screen) {
+    if (closed_) return;
+    forget();
+    draw(screen, false);
+    write_out(closing());
+    closed_ = true;
+}
+
+}  // namespace platform

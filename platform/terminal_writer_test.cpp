@@ -1,0 +1,149 @@
+#include "terminal_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using platform::TerminalWriter;
+using platform::TextScreen;
+
+bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+// The bytes of a frame with the cursor-hiding prefix every frame starts with taken off.
+std::string body(const std::string& frame) {
+    const std::string hide = "\x1b[?25l";
+    EXPECT_EQ(frame.rfind(hide, 0), 0u);
+    return frame.substr(hide.size());
+}
+
+TEST(TerminalWriter, FirstFrameClearsWithAutowrapOffThenDrawsEveryCell) {
+    TextScreen s;
+    s.set_colour(15);
+    for (int i = 0; i < 2000; ++i) s.put_glyph(0xC5);
+    TerminalWriter w(-1);
+    std::string f = w.frame(s, 80, 25, false);
+    EXPECT_EQ(f.rfind("\x1b[?25l\x1b[?7l\x1b[0m\x1b[H\x1b[2J", 0), 0u);
+    std::string cross = "\xE2\x94\xBC";
+    std::size_t n = 0;
+    for (std::size_t p = f.find(cross); p != std::string::npos; p = f.find(cross, p + 1)) ++n;
+    EXPECT_EQ(n, 2000u);
+    EXPECT_EQ(f.find("\x1b[97m"), f.find("\x1b[2J") + 4);  // white once, first
+    EXPECT_FALSE(contains(f, "\x1b[?25h"));
+}
+
+TEST(TerminalWriter, LaterFramesDrawOnlyTheDifference) {
+    TextScreen s;
+    TerminalWriter w(-1);
+    w.frame(s, 80, 25, false);
+    EXPECT_EQ(body(w.frame(s, 80, 25, false)), "");
+    s.move_to(10, 3);
+    s.set_colour(4);
+    s.put_glyph(0x09);
+    s.put_glyph('A');
+    EXPECT_EQ(body(w.frame(s, 80, 25, false)), "\x1b[3;10H\x1b[31m\xE2\x97\x8B" "A");
+    s.move_to(12, 3);  // the cursor is already there after 'A': no position needed
+    s.put_glyph('B');
+    EXPECT_EQ(body(w.frame(s, 80, 25, false)), "B");
+}
+
+TEST(TerminalWriter, SixteenColoursAsSgrCodes) {
+    const int codes[16] = {30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 96, 91, 95, 93, 97};
+    for (int c = 0; c < 16; ++c) {
+        TextScreen s;
+        TerminalWriter w(-1);
+        w.frame(s, 80, 25, false);
+        s.set_colour(c);
+        s.put_glyph('x');
+        // the blanks of the first frame left the normal colour's code in effect
+        std::string code = c == 7 ? "" : "\x1b[" + std::to_string(codes[c]) + "m";
+        EXPECT_EQ(body(w.frame(s, 80, 25, false)), "\x1b[1;1H" + code + "x") << c;
+    }
+}
+
+TEST(TerminalWriter, NoPendingWrapAfterTheLastColumn) {
+    TextScreen s;
+    TerminalWriter w(-1);
+    w.frame(s, 80, 25, false);
+    s.move_to(80, 4);
+    s.put_glyph('a');  // the last column, then the next row's first cell
+    s.put_glyph('b');
+    EXPECT_EQ(body(w.frame(s, 80, 25, false)), "\x1b[4;80Ha\x1b[5;1Hb");
+    // the bottom-right cell: the terminal's cursor is placed again before anything else
+    s.move_to(80, 25);
+    s.put_glyph('c');
+    EXPECT_EQ(body(w.frame(s, 80, 25, false)), "\x1b[25;80Hc");
+    s.put_glyph('d');  // wrapped to (1,1)
+    s.put_glyph('e');
+    EXPECT_EQ(body(w.frame(s, 80, 25, false)), "\x1b[1;1Hde");
+}
+
+TEST(TerminalWriter, CellsBeyondASmallerTerminalAreDropped) {
+    TextScreen s;
+    for (int i = 0; i < 2000; ++i) s.put_glyph('#');
+    TerminalWriter w(-1);
+    std::string f = w.frame(s, 40, 10, false);
+    std::size_t n = 0;
+    for (char c : f) n += c == '#';
+    EXPECT_EQ(n, 400u);
+    EXPECT_FALSE(contains(f, ";41H"));
+    EXPECT_FALSE(contains(f, "\x1b[11;"));
+    // a change outside sends nothing; one inside, then the last column repositions
+    s.move_to(50, 20);
+    s.put_glyph('x');
+    EXPECT_EQ(body(w.frame(s, 40, 10, false)), "");
+}
+
+TEST(TerminalWriter, LargerTerminalKeepsThePictureTopLeft) {
+    TextScreen s;
+    for (int i = 0; i < 2000; ++i) s.put_glyph('#');
+    TerminalWriter w(-1);
+    std::string f = w.frame(s, 100, 40, false);
+    std::size_t n = 0;
+    for (char c : f) n += c == '#';
+    EXPECT_EQ(n, 2000u);
+    // row 1 ends at column 80; row 2 needs an explicit position
+    EXPECT_TRUE(contains(f, "\x1b[2;1H"));
+    EXPECT_EQ(w.closing(), "\x1b[0m\x1b[?7h\x1b[25;1H\r\n\x1b[?25h");
+}
+
+TEST(TerminalWriter, ANewSizeRedrawsEverything) {
+    TextScreen s;
+    TerminalWriter w(-1);
+    w.frame(s, 80, 25, false);
+    std::string f = w.frame(s, 80, 30, false);
+    EXPECT_TRUE(contains(f, "\x1b[2J"));
+    EXPECT_EQ(w.closing(), "\x1b[0m\x1b[?7h\x1b[25;1H\r\n\x1b[?25h");
+    w.frame(s, 80, 20, false);
+    EXPECT_EQ(w.closing(), "\x1b[0m\x1b[?7h\x1b[20;1H\r\n\x1b[?25h");
+}
+
+TEST(TerminalWriter, CursorShownAtTheScreenCursorAndBellsRung) {
+    TextScreen s;
+    TerminalWriter w(-1);
+    w.frame(s, 80, 25, false);
+    s.move_to(58, 25);
+    s.write("\a", 1);
+    EXPECT_EQ(body(w.frame(s, 80, 25, true)), "\a\x1b[25;58H\x1b[?25h");
+    EXPECT_EQ(body(w.frame(s, 80, 25, false)), "");  // rung once only
+}
+
+TEST(TerminalWriter, ForgetRedrawsEveryCellWithoutClearing) {
+    TextScreen s;
+    TerminalWriter w(-1);
+    w.frame(s, 80, 25, false);
+    w.forget();
+    std::string f = w.frame(s, 80, 25, false);
+    EXPECT_FALSE(contains(f, "\x1b[2J"));
+    std::size_t n = 0;
+    for (char c : f) n += c == ' ';
+    EXPECT_EQ(n, 2000u);
+}
+
+TEST(TerminalWriter, NothingToPutBackWhenNothingWasDrawn) {
+    TerminalWriter w(-1);
+    EXPECT_EQ(w.closing(), "");
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "session.h"
+
+#include <cstdio>
+#include <memory>
+#include <sys/stat.h>
+
+#include "console.h"
+#include "profile.h"
+#include "som.h"
+#include "text_display.h"
+#include "training.h"
+
+namespace {
+
+// A "%d" answer, asked again until it is a whole number from low to high; a
+// word that holds no number is used up before the question repeats.
+long ask_number(const char* prompt, long low, long high) {
+    auto& con = platform::console();
+    for (;;) {
+        platform::text_display().stdout_print("%s", prompt);
+        long v;
+        if (!con.number(v)) {
+            char skipped[2];
+            con.word(skipped, sizeof skipped);
+            continue;
+        }
+        if (v >= low && v <= high) return v;
+    }
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// A readable file; a folder does not count as one.
+std::FILE* open_profile(const char* name) {
+    std::FILE* f = std::fopen(name, "rb");
+    struct stat st;
+    if (f && (fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode))) {
+        std::fclose(f);
+        return nullptr;
+    }
+    return f;
+}
+
+}  // namespace
+
+int som_session() {
+    auto& con = platform::console();
+    auto& display = platform::text_display();
+
+    char name[100];
+    display.stdout_print("FILE ADDESTRAMENTO(ES:PROFILO):");
+    con.word(name, sizeof name);
+    auto pass_count = static_cast<std::int16_t>(ask_number("ITERAZIONI/STEP(ES:9):", 0, 32767));
+    som.pattern_size = static_cast<std::int16_t>(ask_number("DIMENSIONE PATTERN[1-20](ES:5):", 1, som_max_components));
+    char answer[10];
+    display.stdout_print("PATTERN STRETCHING?[(n)/y]");
+    con.word(answer, sizeof answer);
+    som.stretch_on = answer[0] == 'y' || answer[0] == 'Y';
+
+    std::unique_ptr<std::FILE, FileCloser> file(open_profile(name));
+    if (!file) {
+        display.stdout_print("errore apertura file\n");
+        return 1;
+    }
+    if (!som.stretch_on) {
+        display.stdout_print("SCANNING RANGES\n");
+        som_scan_ranges(file.get());
+        std::rewind(file.get());
+    }
+    som_train(pass_count, file.get());
+    som_verify(file.get());
+    file.reset();
+    display.finish();
+    return 0;
+}

@@ -1,0 +1,5 @@
+#include "som.h"
+
+SomState som{};
+
+void reset_som() { som = SomState{}; }

@@ -1,0 +1,16 @@
+// The unit tests' scratch-folder fixture, starting each test from SOMAP's
+// program-start state with a display that is never drawn.
+#pragma once
+
+#include "scratch_folder.h"
+#include "som.h"
+#include "text_display.h"
+
+class SomFolder : public platform::ScratchFolderBase {
+protected:
+    void reset_program() override {
+        reset_som();
+        platform::reset_text_display(false);
+    }
+    static const platform::TextScreen& screen() { return platform::text_display().screen(); }
+};

@@ -1,0 +1,48 @@
+#include "training.h"
+
+#include "console.h"
+#include "map.h"
+#include "profile.h"
+#include "screen_view.h"
+#include "som.h"
+#include "text_display.h"
+
+float som_next_rate(float rate) { return static_cast<float>(rate / 1.2); }
+
+void som_train(std::int16_t pass_count, std::FILE* f) {
+    float learning_rate = 40.0f;
+    som_init_weights();
+    for (std::int16_t p = 0; p < pass_count; ++p) {
+        som_fill_screen();
+        for (;;) {
+            bool counts = som_read_pattern(f);
+            som_scale_pattern();
+            if (!counts) break;
+            som_activations();
+            som_show_winner(1);
+            som_update_weights(learning_rate, p, pass_count);
+        }
+        learning_rate = som_next_rate(learning_rate);
+        std::rewind(f);
+    }
+}
+
+void som_verify(std::FILE* f) {
+    auto& display = platform::text_display();
+    som_fill_screen();
+    display.move_to(20, 25);
+    display.print("                  VERIFICA                    ");
+    for (;;) {
+        bool counts = som_read_pattern(f);
+        som_scale_pattern();
+        if (!counts) break;
+        som_activations();
+        som_show_winner(0);
+    }
+    display.stdout_print("\a");
+    display.move_to(20, 25);
+    display.print("PREMERE UN CARATTERE+RETURN PER USCIRE");
+    display.before_read();
+    char answer[4];
+    platform::console().word(answer, sizeof answer);
+}
