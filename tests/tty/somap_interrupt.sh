@@ -5,7 +5,7 @@
 set -u
 program=$1/somap
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/tmux_helpers.bash"
+. "$here/tmux_session.bash"
 
 for i in $(seq 400); do echo "0.$((i % 10)) 0.$(((i * 7) % 10)) 0.$(((i * 3) % 10)) 0.5 0.$(((i * 9) % 10))"; done >"$work/prof"
 cat >"$work/session.sh" <<EOS
@@ -18,7 +18,7 @@ stty -a | tr ' ' '\n' | grep -E '^-?(icanon|echo)$' >after
 printf 'AFTER\n'
 sleep 30
 EOS
-t new-session -d -x 80 -y 25 -s "$session" "bash $work/session.sh"
+start_session "bash $work/session.sh"
 wait_for "FILE ADDESTRAMENTO(ES:PROFILO):"
 t send-keys -t "$session" "prof 32767 5 y" Enter
 wait_for "ITERAZIONE"

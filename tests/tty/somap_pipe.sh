@@ -6,10 +6,10 @@
 set -u
 program=$1/somap
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/tmux_helpers.bash"
+. "$here/tmux_session.bash"
 
 printf '0.1 0.2 0.3\n0.9 0.5 0.2\n0.4 0.4 0.4\n' >"$work/prof"
-t new-session -d -x 80 -y 25 -s "$session" "cd $work; $program >out; echo END=\$?; sleep 30"
+start_session "cd $work; $program >out; echo END=\$?; sleep 30"
 sleep 0.3
 t send-keys -t "$session" "prof 2 3 n x" Enter
 wait_for "END=0"

@@ -8,7 +8,7 @@ set -u
 program=$1/somap
 here=$(cd "$(dirname "$0")" && pwd)
 model=$here/../tools/somap_screen_model.py
-. "$here/tmux_helpers.bash"
+. "$here/tmux_session.bash"
 
 cat >"$work/prof" <<EOF2
 0.1 0.2 0.3 0.4 0.5
@@ -29,7 +29,7 @@ echo "SECOND=\$?" >>status
 echo SECOND
 sleep 30
 EOS
-t new-session -d -x 80 -y 25 -s "$session" "bash $work/session.sh"
+start_session "bash $work/session.sh"
 fail=0
 
 for passes in 0 1; do
