@@ -92,8 +92,28 @@ bool gpt_entry_reached(const Workbench& w, float error) {
     return p < w.gpt_entry_percent;
 }
 
-void train_net(Workbench& w) {
+void generalization_turn(Workbench& w, float error, bool always_announce) {
+    if (!gpt_entry_reached(w, error)) return;
+    w.net_grown = 0;
+    if (validation_test(w, error)) return;
+    if (always_announce || w.nh1 < max_units || w.nh2 < max_units)
+        platform::console().print("   INCREASE NEURONS NUMBER\n");
+    grow_hidden_layers(w);
+}
+
+bool training_ends(Workbench& w) {
     auto& con = platform::console();
+    if (w.epoch_error < w.target_error && w.net_grown == 0) return true;
+    if (w.epoch_error > 1.0) {
+        con.print("   ERROR DETECTED IN INPUT DATA\n");
+        return true;
+    }
+    if (w.epoch_error < w.target_error)
+        con.print("   TARGET ERROR REACHED ,TRY REACHING GENERALIZATION POWER\n");
+    return false;
+}
+
+void train_net(Workbench& w) {
     int16_t epoch = 0;   // printed; turns negative after 32767
     int16_t pause = 0;   // epochs since the last pause
     int16_t saves = 0;   // epochs since the last automatic save
@@ -105,22 +125,8 @@ void train_net(Workbench& w) {
         w.prev_error = w.epoch_error;
         automatic_save_tick(w, saves);
         print_epoch_line(epoch, pause, w.epoch_error);
-
-        if (w.gpt_on && gpt_entry_reached(w, w.epoch_error)) {
-            w.net_grown = 0;
-            if (!validation_test(w, w.epoch_error)) {
-                if (w.nh1 < max_units || w.nh2 < max_units) con.print("   INCREASE NEURONS NUMBER\n");
-                grow_hidden_layers(w);
-            }
-        }
-
+        if (w.gpt_on) generalization_turn(w, w.epoch_error, false);
         if (pause_stops_training(pause, w.epochs_per_step)) return;
-        if (w.epoch_error < w.target_error && w.net_grown == 0) return;
-        if (w.epoch_error > 1.0) {
-            con.print("   ERROR DETECTED IN INPUT DATA\n");
-            return;
-        }
-        if (w.epoch_error < w.target_error)
-            con.print("   TARGET ERROR REACHED ,TRY REACHING GENERALIZATION POWER\n");
+        if (training_ends(w)) return;
     }
 }

@@ -60,6 +60,18 @@ void adapt_epsilon(Workbench& w);
 // thermoshock_on says. No weight moves. The caller prints its own message.
 void grow_hidden_layers(Workbench& w);
 
+// The generalisation test's turn after an epoch or a generation whose error
+// (the one the entry rule and the validation test compare) is `error`: near
+// the target the validation set runs, and when it fails, "   INCREASE NEURONS
+// NUMBER" and the growth. Back-propagation announces a growth only when a layer
+// can still grow; the genetic run announces every failure.
+void generalization_turn(Workbench& w, float error, bool always_announce);
+
+// The stop tests after a pause: true when the target is reached (and the net
+// did not just grow) or the data prove wrong; a target reached by a grown net
+// only says so.
+bool training_ends(Workbench& w);
+
 // The generalisation test's entry rule: the error lies less than
 // gpt_entry_percent per cent above the target (truncated toward zero).
 bool gpt_entry_reached(const Workbench& w, float error);
