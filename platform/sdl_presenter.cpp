@@ -32,15 +32,19 @@ std::unique_ptr<WindowPresenter> open_window_presenter(bool any_driver) {
     if (!any_driver && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) return nullptr;
     // Ctrl-C in the terminal ends the program as it does without the window.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A program waiting for typed words has no reason to hold off the screen saver.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The pixels are drawn here: a plain window surface, no GL behind it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     if (!any_driver && !real_display_driver()) {
-        SDL_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_Window* window = SDL_CreateWindow("TALMERO", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                           window_width, window_height, SDL_WINDOW_SHOWN);
     if (!window) {
-        SDL_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     return std::make_unique<WindowPresenter>(window);
@@ -48,7 +52,7 @@ std::unique_ptr<WindowPresenter> open_window_presenter(bool any_driver) {
 
 WindowPresenter::~WindowPresenter() {
     SDL_DestroyWindow(window_);
-    SDL_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void WindowPresenter::show(const GraphicsScreen& screen) {
@@ -123,3 +127,9 @@ std::vector<Rgb> WindowPresenter::painted_pixels(int& width, int& height) const 
 }
 
 }  // namespace platform
+
+#if defined(__SANITIZE_ADDRESS__)
+// SDL's input-method support opens a session bus; libdbus keeps its global
+// state to the end, as SDL leaves dbus_shutdown to programs that use dbus.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif

@@ -3,7 +3,9 @@
 
 #include "sdl_presenter.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -97,6 +99,23 @@ TEST_F(Window, WaitingReturnsOnceInputIsThere) {
     ASSERT_EQ(write(fds[1], "x\n", 2), 2);
     GraphicsScreen s;
     EXPECT_TRUE(window->wait_for_input(fds[0], s));
+    close(fds[0]);
+    close(fds[1]);
+}
+
+TEST_F(Window, ClosingTheWindowEndsTheInput) {
+    set("SDL_VIDEODRIVER", "offscreen");
+    auto window = open_window_presenter(true);
+    ASSERT_NE(window, nullptr);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    ASSERT_EQ(write(fds[1], "x\n", 2), 2);  // typed, yet the closed window wins
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    GraphicsScreen s;
+    EXPECT_FALSE(window->wait_for_input(fds[0], s));
+    EXPECT_FALSE(window->wait_for_input(fds[0], s));  // closed stays closed
     close(fds[0]);
     close(fds[1]);
 }
