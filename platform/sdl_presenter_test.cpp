@@ -90,34 +90,35 @@ TEST_F(Window, TheOffscreenDriverIsNoWindowForTheProgram) {
     EXPECT_EQ(open_window_presenter(false), nullptr);  // a display named, but SDL went offscreen
 }
 
-TEST_F(Window, WaitingReturnsOnceInputIsThere) {
-    set("SDL_VIDEODRIVER", "offscreen");
-    auto window = open_window_presenter(true);
-    ASSERT_NE(window, nullptr);
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    ASSERT_EQ(write(fds[1], "x\n", 2), 2);
-    GraphicsScreen s;
-    EXPECT_TRUE(window->wait_for_input(fds[0], s));
-    close(fds[0]);
-    close(fds[1]);
-}
+// A window on the offscreen driver, waiting on a pipe in which a line was typed.
+class WindowWaiting : public Environment {
+protected:
+    void SetUp() override {
+        set("SDL_VIDEODRIVER", "offscreen");
+        window = open_window_presenter(true);
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(pipe(fds), 0);
+        ASSERT_EQ(write(fds[1], "x\n", 2), 2);
+    }
+    void TearDown() override {
+        close(fds[0]);
+        close(fds[1]);
+        window.reset();
+        Environment::TearDown();
+    }
+    std::unique_ptr<WindowPresenter> window;
+    int fds[2] = {-1, -1};
+    GraphicsScreen screen;
+};
 
-TEST_F(Window, ClosingTheWindowEndsTheInput) {
-    set("SDL_VIDEODRIVER", "offscreen");
-    auto window = open_window_presenter(true);
-    ASSERT_NE(window, nullptr);
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    ASSERT_EQ(write(fds[1], "x\n", 2), 2);  // typed, yet the closed window wins
+TEST_F(WindowWaiting, ReturnsOnceInputIsThere) { EXPECT_TRUE(window->wait_for_input(fds[0], screen)); }
+
+TEST_F(WindowWaiting, ClosingTheWindowEndsTheInput) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     ASSERT_EQ(SDL_PushEvent(&quit), 1);
-    GraphicsScreen s;
-    EXPECT_FALSE(window->wait_for_input(fds[0], s));
-    EXPECT_FALSE(window->wait_for_input(fds[0], s));  // closed stays closed
-    close(fds[0]);
-    close(fds[1]);
+    EXPECT_FALSE(window->wait_for_input(fds[0], screen));  // typed, yet the closed window wins
+    EXPECT_FALSE(window->wait_for_input(fds[0], screen));  // closed stays closed
 }
 
 }  // namespace
