@@ -129,10 +129,21 @@ bool output_is_terminal() { return isatty(STDOUT_FILENO) == 1; }
 
 // ---------------------------------------------------------------------------
 
+namespace {
+ConsoleWatcher* watcher = nullptr;
+}
+
+ConsoleWatcher* set_console_watcher(ConsoleWatcher* w) {
+    ConsoleWatcher* old = watcher;
+    watcher = w;
+    return old;
+}
+
 Console::Console(int fd, bool terminal) : fd_(fd), terminal_(terminal) {}
 
 int Console::read_byte() {
     if (in_pos_ == in_len_) {
+        if (watcher && !watcher->wait_for_input(fd_)) return -1;
         ssize_t n;
         do {
             n = ::read(fd_, inbuf_, sizeof inbuf_);
@@ -150,9 +161,11 @@ bool Console::fill_line() {
     int c;
     while ((c = read_byte()) != -1) {
         line_.push_back(static_cast<char>(c));
-        if (c == '\n') return true;
+        if (c == '\n') break;
     }
-    return !line_.empty();  // a last line without a line end still counts
+    if (line_.empty()) return false;  // a last line without a line end still counts
+    if (watcher) watcher->line_read(line_.data(), line_.size());
+    return true;
 }
 
 static bool is_blank(char c) {
@@ -215,8 +228,20 @@ bool Console::number(long& v) {
 void Console::print(const char* fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    std::vfprintf(stdout, fmt, ap);
+    if (!watcher) {
+        std::vfprintf(stdout, fmt, ap);
+        va_end(ap);
+        return;
+    }
+    va_list again;
+    va_copy(again, ap);
+    int len = std::vsnprintf(nullptr, 0, fmt, ap);
     va_end(ap);
+    std::string text(len > 0 ? static_cast<std::size_t>(len) : 0, '\0');
+    if (len > 0) std::vsnprintf(text.data(), text.size() + 1, fmt, again);
+    va_end(again);
+    if (!watcher->printed(text.data(), text.size()))
+        std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
 void Console::flush() { std::fflush(stdout); }

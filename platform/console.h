@@ -18,6 +18,21 @@ namespace platform {
 
 struct EndOfInput {};
 
+// Something that watches the console, such as a graphics screen that shows
+// the dialogue as the old screen did. Set with set_console_watcher.
+class ConsoleWatcher {
+public:
+    virtual ~ConsoleWatcher() = default;
+    // Text the program printed; true when it is shown by the watcher and must
+    // not also go to standard output.
+    virtual bool printed(const char* text, std::size_t n) = 0;
+    // A line of input just read (the echo of what was typed), line end included.
+    virtual void line_read(const char* text, std::size_t n) = 0;
+    // Called before the console blocks on `fd` for more input: returns true
+    // once input is there, false when none will ever come (end of input).
+    virtual bool wait_for_input(int fd) = 0;
+};
+
 class Console {
 public:
     // Reads from file descriptor `fd`; `terminal` says whether the key pause
@@ -59,6 +74,9 @@ Console& console();
 
 // Replaces the program console, for tests; returns the previous one.
 Console* set_console(Console* c);
+
+// Installs the console watcher (nullptr: none); returns the previous one.
+ConsoleWatcher* set_console_watcher(ConsoleWatcher* w);
 
 // Puts the terminal back as it was at start; safe to call at any time.
 void restore_terminal();

@@ -23,15 +23,6 @@ bool has_forbidden(const char* word, const char* set) {
     return false;
 }
 
-std::optional<int16_t> convert_int(const char* word) {
-    errno = 0;
-    char* end = nullptr;
-    long long v = std::strtoll(word, &end, 10);
-    if (end == word) return std::nullopt;
-    if (errno == ERANGE || v < INT16_MIN || v > INT16_MAX) return std::nullopt;
-    return static_cast<int16_t>(v);
-}
-
 std::optional<float> convert_real(const char* word) {
     char* end = nullptr;
     float v = std::strtof(word, &end);
@@ -132,20 +123,6 @@ void ask_real_into(const char* prompt, const char* set, float& setting, double l
         double stored = setting;
         if (stored >= lo && stored <= hi) return;
     }
-}
-
-bool has_digit_prefix(const char* word, int digits) {
-    for (int i = 0; i < digits; ++i)
-        if (word[i] < '0' || word[i] > '9') return false;
-    return true;
-}
-
-std::optional<int16_t> digit_prefix_value(const char* word, int digits, bool saturate) {
-    if (!has_digit_prefix(word, digits)) return std::nullopt;
-    auto v = convert_int(word);
-    // The digits come first, so only the top of the range can be passed.
-    if (!v && saturate) return INT16_MAX;
-    return v;
 }
 
 bool first_letter_is(const char* word, const char* letters) {

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+#include "word_number.h"
+
 // The three forbidden character sets.
 extern const char* const int_forbidden_set;     // integers: letters and punctuation
 extern const char* const real_forbidden_set;    // positive reals: as above, '.' allowed
@@ -24,10 +26,12 @@ constexpr std::size_t short_answer_size = 100;
 
 bool has_forbidden(const char* word, const char* set);
 
-// "%d" into a 16-bit integer: the longest leading number, the rest ignored.
-// Nothing when the word holds no leading number; a number outside the 16-bit
-// range gives nothing too, so every prompt asks again.
-std::optional<int16_t> convert_int(const char* word);
+// "%d" conversion and the digit-prefix test live in the platform, shared with
+// the programs that do not link the workbench.
+using platform::convert_int;
+using platform::digit_prefix_value;
+using platform::has_digit_prefix;
+
 // "%f" into a 32-bit float: the longest leading number, the rest ignored.
 std::optional<float> convert_real(const char* word);
 
@@ -58,9 +62,6 @@ std::FILE* ask_input_file(const char* prompt, char* name, std::size_t size);
 // number leaves the setting as it was.
 void ask_int_setting(const char* prompt, int16_t& setting);
 
-// True when the word's first `digits` characters are decimal digits.
-bool has_digit_prefix(const char* word, int digits);
-
 // Checked numeric entry straight into a setting, asked until `fits` accepts:
 // each typed value is stored at once, also when `fits` then refuses it, and a
 // word with no leading number keeps the setting, which is tested in turn. A
@@ -69,13 +70,6 @@ bool has_digit_prefix(const char* word, int digits);
 void ask_int_into(const char* prompt, int16_t& setting, const std::function<bool(long long)>& fits);
 // The same for a real, with the range lo..hi and no message.
 void ask_real_into(const char* prompt, const char* set, float& setting, double lo, double hi);
-
-// Digit-prefix entry: the word's first `digits` characters must be digits; then
-// it is converted with "%d". Returns nothing when the word fails the prefix or
-// the conversion, leaving the caller to ask again or to give it a meaning. A
-// value beyond 16 bits gives nothing too, or 32767 when `saturate` is set, for
-// the answers that store a number without a range or compare it with a bound.
-std::optional<int16_t> digit_prefix_value(const char* word, int digits, bool saturate = false);
 
 // First-letter answer: true when the word begins with one of `letters`.
 bool first_letter_is(const char* word, const char* letters);

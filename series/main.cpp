@@ -1,0 +1,4 @@
+#include "program.h"
+#include "series.h"
+
+int main() { return platform::run_program(talmero_session); }
