@@ -128,7 +128,12 @@ std::vector<Rgb> WindowPresenter::painted_pixels(int& width, int& height) const 
 
 }  // namespace platform
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLATFORM_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(PLATFORM_ADDRESS_SANITIZER)
 // SDL's input-method support opens a session bus; libdbus keeps its global
 // state to the end, as SDL leaves dbus_shutdown to programs that use dbus.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }

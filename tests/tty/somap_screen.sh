@@ -24,6 +24,7 @@ cat >"$work/session.sh" <<EOS
 cd "$work"
 "$program"
 echo "FIRST=\$?" >>status
+printf '\033[H\033[2J'  # so that nothing of the first picture answers a wait of the second
 "$program"
 echo "SECOND=\$?" >>status
 echo SECOND
