@@ -6,6 +6,7 @@
 #include "entry.h"
 #include "execution.h"
 #include "generalization.h"
+#include "genetic.h"
 #include "hill_crossing.h"
 #include "learning_dialog.h"
 #include "lobotomy.h"
@@ -125,7 +126,7 @@ bool main_menu_cycle() {
     case 'd': accelerator_dialog(wb); break;
     case 'e': learning_dialog(wb); break;
     case 'f': hill_crossing_dialog(wb); break;
-    case 'g': break;
+    case 'g': genetic_learning_dialog(wb); break;
     case 'h': generalization_test_dialog(wb); break;
     case 'k': execute_net(); break;
     case 'j': lobotomy_menu(wb); break;

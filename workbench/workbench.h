@@ -84,6 +84,10 @@ struct Workbench : NetState<max_units> {
 
     // Genetic learning
     float mutation_parameter = 1.0f;   // scale of the mutation
+    float mutation_step = 0.0f;        // size of the last mutation step
+    float best_w1[max_units][max_units + 1] = {};  // the best weights of the run, laid out as w1..w3
+    float best_w2[max_units][max_units + 1] = {};
+    float best_w3[max_units][max_units + 1] = {};
 };
 
 extern Workbench wb;

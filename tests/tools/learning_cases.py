@@ -329,6 +329,7 @@ def case_weights_files():
             written={"zero.wts": zero, "again.wts": half})
 
 
-for make in [case_learning_undefined_net, case_learning_zero_examples, case_learning_short_training,
-             case_learning_with_options, case_option_dialogs, case_generalization_dialog, case_weights_files]:
-    make()
+if __name__ == "__main__":
+    for make in [case_learning_undefined_net, case_learning_zero_examples, case_learning_short_training,
+                 case_learning_with_options, case_option_dialogs, case_generalization_dialog, case_weights_files]:
+        make()
