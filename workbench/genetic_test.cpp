@@ -146,3 +146,17 @@ TEST_F(Genetic, FailedGeneralisationTestGrowsTheNetAndSaysSoEveryTime) {
     EXPECT_EQ(wb.nh1, max_units);
     EXPECT_EQ(wb.nh2, max_units);
 }
+
+TEST_F(Genetic, ExamplesFileClosedWhenInputEndsInTheDialog) {
+    auto open_files = [] {
+        int n = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+        return n;
+    };
+    net_1111();
+    write_file("ex", "1 1 0 0.25\n");
+    const int before = open_files();
+    std::string out = dialog("y\nn\n2\n0.01\n1\n4\nex\n", [] { genetic_learning_dialog(wb); });
+    EXPECT_EQ(out.substr(out.size() - 14), "<end of input>");
+    EXPECT_EQ(open_files(), before);
+}
