@@ -423,8 +423,17 @@ bool write_net_source_files(const char* name, SourceForm form) {
     }
     write_net_source(files[0], name, form);
     write_net_header(files[1]);
-    for (std::FILE* f : files) std::fclose(f);
-    return true;
+    // Every file is closed; the first that could not be written whole is reported.
+    bool written = true;
+    for (int i = 0; i != 4; ++i) {
+        bool ok = !std::ferror(files[i]);
+        ok = std::fclose(files[i]) == 0 && ok;
+        if (!ok && written) {
+            platform::console().print("%s", messages[i]);
+            written = false;
+        }
+    }
+    return written;
 }
 
 void generate_net_source() {

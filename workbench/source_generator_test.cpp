@@ -472,6 +472,25 @@ TEST_F(SourceFiles, AFileThatCannotBeCreatedIsReportedAndTheEarlierOnesStayEmpty
     }
 }
 
+TEST_F(SourceFiles, AFileOnAFullDiskIsReported) {
+    struct Case {
+        const char* full;
+        const char* message;
+    };
+    // The empty .in and .out hold nothing to lose: only the source and the header can fail.
+    const Case cases[] = {{".c", "   ERROR CREATING NET FILE\n"}, {".h", "   ERROR CREATING HEADER FILE\n"}};
+    wb.nx = wb.ny = wb.nh1 = wb.nh2 = 1;
+    for (const Case& c : cases) {
+        std::string name = std::string("full") + (c.full + 1);
+        std::filesystem::create_symlink("/dev/full", name + c.full);
+        ::testing::internal::CaptureStdout();
+        bool ok = write_net_source_files(name.c_str(), SourceForm::program);
+        platform::console().flush();
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.message);
+        EXPECT_FALSE(ok) << c.full;
+    }
+}
+
 TEST_F(SourceFiles, AnswerBeginningWithNWritesNothing) {
     for (const char* no : {"n\n", "No\n", "nothing\n", "N\n"}) {
         answer(no);

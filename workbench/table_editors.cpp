@@ -131,6 +131,11 @@ bool write_strength_table(const char* name, const StrengthTable& table) {
             }
         if (written) end_strength_run(f);
     }
+    // A rewrite cut short by a full disk would lose the user's strengths unseen.
+    if (!closer.close()) {
+        platform::console().print("    ERROR CREATING FILE\n");
+        return false;
+    }
     return true;
 }
 
@@ -157,6 +162,10 @@ void show_value_tables(int show_in, int show_out, const char* in_name, const cha
         }
         platform::FileCloser closer(f);
         for (float v : values) platform::text_printf(f, "%.04f\n", static_cast<double>(v));
+        if (!closer.close()) {
+            platform::console().print("    ERROR CREATING FILE\n");
+            return;
+        }
     }
 }
 

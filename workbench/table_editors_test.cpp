@@ -114,3 +114,13 @@ TEST_F(TableEditors, ValueTablesOfOtherNamesAndShortFiles) {
     EXPECT_EQ(read_file("a.in"), dos(expected));
     EXPECT_FALSE(exists("net.in"));
 }
+
+TEST_F(TableEditors, RewritesOnAFullDiskAreReported) {
+    // Strength table: the input file read (nothing readable in it), one edit, the rewrite fails.
+    std::filesystem::create_symlink("/dev/full", "full.in");
+    std::string out = dialog("y\n00\n01\n0.75\n", [] { show_strength_tables(1, 0, "full.in", "net.out"); });
+    EXPECT_NE(out.find("    ERROR CREATING FILE\n"), std::string::npos);
+    // Value table: the net.in rewrite fails in the same way.
+    out = dialog("y\n00\n0.5\n", [] { show_value_tables(1, 0, "full.in", "net.out"); });
+    EXPECT_NE(out.find("    ERROR CREATING FILE\n"), std::string::npos);
+}
