@@ -20,16 +20,11 @@ int16_t bp_read_net_in() {
 
 void bp_write_net_out() {
     const char* const failed = "   ERROR OPENING FILE NET.OUT\n";
-    std::FILE* f = std::fopen("net.out", "wb");
-    if (!f) {
-        platform::console().print("%s", failed);
-        return;
-    }
-    bool ok = true;
-    for (int k = 0; k != bp.ny; ++k) ok = platform::text_printf(f, "%f\n", static_cast<double>(bp.y[k])) && ok;
-    if (std::fclose(f) != 0) ok = false;
     // Outputs that did not reach the file are no net.out either.
-    if (!ok) platform::console().print("%s", failed);
+    bool written = platform::write_whole_file("net.out", [](std::FILE* f) {
+        for (int k = 0; k != bp.ny; ++k) platform::text_printf(f, "%f\n", static_cast<double>(bp.y[k]));
+    });
+    if (!written) platform::console().print("%s", failed);
 }
 
 void bp_save_weights(int16_t flag, const char* name) { save_weights(bp, bp_weights_form, flag, name); }

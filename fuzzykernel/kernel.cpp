@@ -59,18 +59,16 @@ void kernel_test() {
         return;
     }
     platform::FileCloser close_in(in);
-    std::FILE* out = std::fopen("fuzzy.out", "wb");
-    if (!out) {
-        con.print("   ERROR CREATING <FUZZY.OUT>\n");
-        return;
-    }
-    platform::FileCloser close_out(out);
-    for (auto* table : {&mt.strenght_i, &mt.strenght_o})
-        for (auto& row : *table)
-            for (float& v : row) v = 0.0f;
-    read_input_strengths(in);
-    fire_rules();
-    write_output_strengths(out);
+    // A fuzzy.out cut short by a full disk is reported as one that cannot be created.
+    bool written = platform::write_whole_file("fuzzy.out", [in](std::FILE* out) {
+        for (auto* table : {&mt.strenght_i, &mt.strenght_o})
+            for (auto& row : *table)
+                for (float& v : row) v = 0.0f;
+        read_input_strengths(in);
+        fire_rules();
+        write_output_strengths(out);
+    });
+    if (!written) con.print("   ERROR CREATING <FUZZY.OUT>\n");
 }
 
 void show_fuzzy_tables() { show_strength_tables(1, 1, "fuzzy.in", "fuzzy.out"); }

@@ -172,6 +172,16 @@ TEST_F(KernelCases, OutputFileThatCannotBeCreatedIsReported) {
     EXPECT_EQ(output(), "   ERROR CREATING <FUZZY.OUT>\n");
 }
 
+TEST_F(KernelCases, OutputOnAFullDiskIsReported) {
+    // One rule from input 0 class 0 to output 0 class 0 fires, so there is a record to lose.
+    write_file("fuzzy.in", "0\r\n0.5\r\n&\r\n");
+    mt.n_in = mt.n_out = mt.n_rules = 1;
+    std::filesystem::create_symlink("/dev/full", "fuzzy.out");
+    type("");
+    kernel_test();
+    EXPECT_EQ(output(), "   ERROR CREATING <FUZZY.OUT>\n");
+}
+
 TEST_F(KernelCases, PlayerOnTheEmptyInputFileItWasGeneratedWith) {
     mt.n_in = 2;
     mt.n_out = 2;

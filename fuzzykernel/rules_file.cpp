@@ -47,15 +47,9 @@ void store_rules() {
     char name[moltrave_buffer_size];
     con.print("   FILEOUT:");
     read_word(name, sizeof name);
-    std::FILE* f = std::fopen(name, "wb");
-    if (!f) {
+    bool written = true;
+    if (!platform::write_whole_file(name, [&written](std::FILE* f) { written = write_rules(f); }) || !written)
         con.print("   ERROR CREATING FILE\n");
-        return;
-    }
-    bool written = write_rules(f);
-    // A full disk may show only when the last block is flushed.
-    if (std::fclose(f) != 0) written = false;
-    if (!written) con.print("   ERROR CREATING FILE\n");
 }
 
 void load_rules() {

@@ -54,13 +54,8 @@ void ipm_save_weights() {
     char name[word_size];
     con.print("NOME FILE OUTPUT:");
     ipm_read_word(name);
-    std::FILE* f = std::fopen(name, "wb");
-    if (!f) {
-        con.print("ERRORE CREAZIONE FILE\n");
-        return;
-    }
-    bool ok = write_matrix(f);
-    if (std::fclose(f) != 0) ok = false;
     // A matrix that could not be written whole is no saved matrix.
-    if (!ok) con.print("ERRORE CREAZIONE FILE\n");
+    bool ok = true;
+    if (!platform::write_whole_file(name, [&ok](std::FILE* f) { ok = write_matrix(f); }) || !ok)
+        con.print("ERRORE CREAZIONE FILE\n");
 }

@@ -50,6 +50,14 @@ std::FILE* open_for_reading(const char* name) {
     return f;
 }
 
+bool write_whole_file(const char* name, const std::function<void(std::FILE*)>& write) {
+    std::FILE* f = std::fopen(name, "wb");
+    if (!f) return false;
+    FileCloser closer(f);  // closed on every way out, end of input too
+    write(f);
+    return closer.close();
+}
+
 char* text_gets(char* buf, int n, std::FILE* f) {
     if (n <= 0) return nullptr;
     int i = 0;

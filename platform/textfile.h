@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 
 namespace platform {
 
@@ -16,6 +17,11 @@ char* text_gets(char* buf, int n, std::FILE* f);
 // Opens a file for reading (binary: the readers see CR LF themselves). A
 // folder is no file: it cannot be opened, as on DOS. nullptr on failure.
 std::FILE* open_for_reading(const char* name);
+
+// Creates the file `name` (replacing it) and hands it to `write`. True when
+// the file could be created and all that `write` wrote reached it: a failed
+// write, or a full disk that shows only when the file is closed, gives false.
+bool write_whole_file(const char* name, const std::function<void(std::FILE*)>& write);
 
 // Closes a file on leaving a scope, on every path.
 struct FileCloser {

@@ -51,20 +51,16 @@ void output_data_denormalizer() {
 }
 
 void write_net_out() {
-    std::FILE* f = std::fopen("net.out", "wb");
-    if (!f) {
-        platform::console().print("   ERROR OPENING FILE NET.OUT\n");
-        return;
-    }
-    platform::FileCloser closer(f);
-    if (wb.fuzzy_out_flag == 1 && wb.denormaliz_flag == 0) fuzzification_out(f);
-    if (wb.denormaliz_flag == 1 && wb.fuzzy_out_flag == 0) output_data_denormalizer();
-    if (wb.fuzzy_out_flag == 0) {
-        for (int k = 0; k != wb.ny; ++k) platform::text_printf(f, "%f\n", static_cast<double>(wb.y[k]));
-        platform::text_printf(f, "0.000000\n");
-    }
     // A net.out cut short by a full disk must not pass for the net's answer.
-    if (!closer.close()) platform::console().print("   ERROR OPENING FILE NET.OUT\n");
+    bool written = platform::write_whole_file("net.out", [](std::FILE* f) {
+        if (wb.fuzzy_out_flag == 1 && wb.denormaliz_flag == 0) fuzzification_out(f);
+        if (wb.denormaliz_flag == 1 && wb.fuzzy_out_flag == 0) output_data_denormalizer();
+        if (wb.fuzzy_out_flag == 0) {
+            for (int k = 0; k != wb.ny; ++k) platform::text_printf(f, "%f\n", static_cast<double>(wb.y[k]));
+            platform::text_printf(f, "0.000000\n");
+        }
+    });
+    if (!written) platform::console().print("   ERROR OPENING FILE NET.OUT\n");
 }
 
 void show_net_io() {

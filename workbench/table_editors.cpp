@@ -116,27 +116,20 @@ void read_strength_table(std::FILE* f, StrengthTable& table) {
 }
 
 bool write_strength_table(const char* name, const StrengthTable& table) {
-    std::FILE* f = std::fopen(name, "wb");
-    if (!f) {
-        platform::console().print("    ERROR CREATING FILE\n");
-        return false;
-    }
-    platform::FileCloser closer(f);
-    for (const auto& row : table) {
-        bool written = false;
-        for (int j = 0; j != max_classes; ++j)
-            if (row[j] != 0.0f) {
-                write_strength_record(f, j, row[j], 4);
-                written = true;
-            }
-        if (written) end_strength_run(f);
-    }
     // A rewrite cut short by a full disk would lose the user's strengths unseen.
-    if (!closer.close()) {
-        platform::console().print("    ERROR CREATING FILE\n");
-        return false;
-    }
-    return true;
+    bool written = platform::write_whole_file(name, [&table](std::FILE* f) {
+        for (const auto& row : table) {
+            bool any = false;
+            for (int j = 0; j != max_classes; ++j)
+                if (row[j] != 0.0f) {
+                    write_strength_record(f, j, row[j], 4);
+                    any = true;
+                }
+            if (any) end_strength_run(f);
+        }
+    });
+    if (!written) platform::console().print("    ERROR CREATING FILE\n");
+    return written;
 }
 
 }  // namespace
@@ -155,14 +148,10 @@ void show_value_tables(int show_in, int show_out, const char* in_name, const cha
         int16_t k = ask_two_digit("    INPUT NUMBER[00,99]:", cells - 1);
         values[k] = ask_new_value("    OLD VALUE=%f NEW VALUE=", values[k]);
 
-        std::FILE* f = std::fopen(in_name, "wb");
-        if (!f) {
-            platform::console().print("    ERROR CREATING FILE\n");
-            return;
-        }
-        platform::FileCloser closer(f);
-        for (float v : values) platform::text_printf(f, "%.04f\n", static_cast<double>(v));
-        if (!closer.close()) {
+        bool written = platform::write_whole_file(in_name, [&values](std::FILE* f) {
+            for (float v : values) platform::text_printf(f, "%.04f\n", static_cast<double>(v));
+        });
+        if (!written) {
             platform::console().print("    ERROR CREATING FILE\n");
             return;
         }

@@ -84,15 +84,10 @@ void save_weights(const NetState<N>& net, const WeightsFileForm& form, int16_t f
     auto& con = platform::console();
     char asked[longest_name_buffer];
     if (flag == 0) name = dialog_file_name("   OUTPUT FILENAME:", asked, std::min(form.name_size, sizeof asked));
-    std::FILE* f = std::fopen(name, "wb");
-    if (!f) {
-        con.print("   ERROR FILE CREATION\n");
-        return;
-    }
-    bool ok = write_weights(f, net, form);
-    if (std::fclose(f) != 0) ok = false;
     // A file that could not be written whole is no saved net.
-    if (!ok) con.print("   ERROR FILE CREATION\n");
+    bool ok = true;
+    if (!platform::write_whole_file(name, [&](std::FILE* f) { ok = write_weights(f, net, form); }) || !ok)
+        con.print("   ERROR FILE CREATION\n");
 }
 
 template <int N>
