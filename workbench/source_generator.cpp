@@ -6,6 +6,7 @@
 #include "console.h"
 #include "entry.h"
 #include "textfile.h"
+#include "weights_file.h"
 #include "workbench.h"
 
 using platform::text_printf;
@@ -411,6 +412,11 @@ bool write_net_source_files(const char* name, SourceForm form) {
     static const char* const messages[4] = {
         "   ERROR CREATING NET FILE\n", "   ERROR CREATING HEADER FILE\n",
         "   ERROR CREATING INPUT FILE\n", "   ERROR CREATING OUTPUT FILE\n"};
+    if (!weights_finite(static_cast<const NetState<max_units>&>(wb))) {
+        // Weights that training turned into NaN make a header no compiler takes.
+        platform::console().print("%s", messages[1]);
+        return false;
+    }
     std::FILE* files[4] = {};
     for (int i = 0; i != 4; ++i) {
         std::string file_name = std::string(name) + extensions[i];

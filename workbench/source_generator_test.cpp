@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -489,6 +490,16 @@ TEST_F(SourceFiles, AFileOnAFullDiskIsReported) {
         EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.message);
         EXPECT_FALSE(ok) << c.full;
     }
+}
+
+TEST_F(SourceFiles, WeightsThatAreNoNumberWriteNoFile) {
+    wb.nx = wb.ny = wb.nh1 = wb.nh2 = 1;
+    wb.w2[0][1] = std::nanf("");
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(write_net_source_files("spoilt", SourceForm::program));
+    platform::console().flush();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "   ERROR CREATING HEADER FILE\n");
+    for (const char* ext : {".c", ".h", ".in", ".out"}) EXPECT_FALSE(exists(std::string("spoilt") + ext)) << ext;
 }
 
 TEST_F(SourceFiles, AnswerBeginningWithNWritesNothing) {

@@ -104,7 +104,8 @@ void generalization_turn(Workbench& w, float error, bool always_announce) {
 bool training_ends(Workbench& w) {
     auto& con = platform::console();
     if (w.epoch_error < w.target_error && w.net_grown == 0) return true;
-    if (w.epoch_error > 1.0) {
+    // An error that is no number (data beyond the float range) is wrong data too.
+    if (!(w.epoch_error <= 1.0)) {
         con.print("   ERROR DETECTED IN INPUT DATA\n");
         return true;
     }

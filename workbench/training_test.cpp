@@ -75,6 +75,16 @@ TEST_F(TrainNet, TargetsOutsideZeroToOneStopTraining) {
     EXPECT_EQ(output(), epoch_line(1, 1.5) + "   ERROR DETECTED IN INPUT DATA\n");
 }
 
+TEST_F(TrainNet, AnErrorThatIsNoNumberIsWrongData) {
+    for (float error : {std::nanf(""), INFINITY}) {
+        wb.epoch_error = error;
+        wb.target_error = 0.01f;
+        type("");
+        EXPECT_TRUE(training_ends(wb));
+        EXPECT_EQ(output(), "   ERROR DETECTED IN INPUT DATA\n");
+    }
+}
+
 TEST_F(TrainNet, PauseEveryStepEpochs) {
     one_unit_net(0.0f, 1.0f);
     wb.epsilon = 0.0f;  // the error stays 0.5

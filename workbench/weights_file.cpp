@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "console.h"
 #include "entry.h"
 #include "number_stream.h"
-#include "textfile.h"
 #include "counters.h"
+#include "textfile.h"
 #include "workbench.h"
 #include "words.h"
 
@@ -32,6 +33,18 @@ void read_rows(NumberStream& in, float (&m)[N][N + 1], int rows, int sending) {
 int printable(long v) { return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v); }
 
 }  // namespace
+
+template <int N>
+bool weights_finite(const NetState<N>& net) {
+    auto finite = [](const float (*w)[N + 1], int rows, int sending) {
+        for (int r = 0; r != rows; ++r)
+            for (int c = 0; c <= sending; ++c)
+                if (!std::isfinite(w[r][c])) return false;
+        return true;
+    };
+    return std::isfinite(net.t) && finite(net.w1, net.nh1, net.nx) && finite(net.w2, net.nh2, net.nh1) &&
+           finite(net.w3, net.ny, net.nh2);
+}
 
 template <int N>
 bool write_weights(std::FILE* f, const NetState<N>& net, const WeightsFileForm& form) {
@@ -84,9 +97,10 @@ void save_weights(const NetState<N>& net, const WeightsFileForm& form, int16_t f
     auto& con = platform::console();
     char asked[longest_name_buffer];
     if (flag == 0) name = dialog_file_name("   OUTPUT FILENAME:", asked, std::min(form.name_size, sizeof asked));
-    // A file that could not be written whole is no saved net.
-    bool ok = true;
-    if (!platform::write_whole_file(name, [&](std::FILE* f) { ok = write_weights(f, net, form); }) || !ok)
+    // A file that could not be written whole is no saved net; a net of NaN
+    // weights is not written at all, so an earlier good file stays.
+    bool ok = weights_finite(net);
+    if (!ok || !platform::write_whole_file(name, [&](std::FILE* f) { ok = write_weights(f, net, form); }) || !ok)
         con.print("   ERROR FILE CREATION\n");
 }
 
@@ -112,6 +126,7 @@ bool load_weights(NetState<N>& net, const WeightsFileForm& form) {
 }
 
 #define INSTANTIATE(N)                                                                               \
+    template bool weights_finite<N>(const NetState<N>&);                                             \
     template bool write_weights<N>(std::FILE*, const NetState<N>&, const WeightsFileForm&);          \
     template WeightsRead read_weights<N>(std::FILE*, NetState<N>&, const WeightsFileForm&);          \
     template void save_weights<N>(const NetState<N>&, const WeightsFileForm&, int16_t, const char*); \

@@ -23,6 +23,11 @@ struct WeightsFileForm {
 inline constexpr WeightsFileForm korvale_weights_form{true, answer_size};
 
 // Writes the weights file's text to f. False when a write failed.
+// Whether the temperature and every used weight are finite: a net that
+// training turned into NaN or infinity is written nowhere, since no reader
+// (the weights file's, the C compiler) would take it back.
+template <int N> bool weights_finite(const NetState<N>& net);
+
 template <int N> bool write_weights(std::FILE* f, const NetState<N>& net, const WeightsFileForm& form);
 
 // What reading a weights file gave.

@@ -68,6 +68,35 @@ TEST_F(WeightsFile, ElevenLinesOfA_2_1_3_2_Net) {
     EXPECT_EQ(read_file("w"), file_2_1_3_2);
 }
 
+TEST_F(WeightsFile, WeightsThatAreNoNumberAreNotWritten) {
+    struct Case {
+        const char* what;
+        void (*spoil)();
+    };
+    const Case cases[] = {
+        {"NaN in w1's bias column", [] { wb.w1[0][2] = std::nanf(""); }},
+        {"infinity in w3", [] { wb.w3[0][0] = INFINITY; }},
+        {"NaN temperature", [] { wb.t = std::nanf(""); }},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        net_2_1_3_2();
+        write_file("w", "the earlier file");
+        c.spoil();
+        type(path("w") + "\n");
+        save_weights(wb, 0, "");
+        EXPECT_EQ(output(), "   OUTPUT FILENAME:   ERROR FILE CREATION\n") << c.what;
+        EXPECT_EQ(read_file("w"), "the earlier file") << c.what;
+    }
+    // Past the used extent a NaN is never written and does not count.
+    TearDown();
+    SetUp();
+    net_2_1_3_2();
+    wb.w1[0][3] = std::nanf("");
+    EXPECT_TRUE(weights_finite(static_cast<const NetState<max_units>&>(wb)));
+}
+
 TEST_F(WeightsFile, RoundTrip) {
     net_2_1_3_2();
     wb.t = 0.5f;
