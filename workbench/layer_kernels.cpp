@@ -1,6 +1,7 @@
 #include "layer_kernels.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 // The AVX2 forms need a target pragma: GCC's, or clang's attribute pragma.
@@ -21,6 +22,7 @@ typedef double v4df __attribute__((vector_size(32)));
 typedef int v4si __attribute__((vector_size(16)));
 typedef decltype(v4df{} < v4df{}) v4di;  // what comparing four doubles gives
 typedef unsigned long long v4du __attribute__((vector_size(32)));
+typedef signed char v4qi __attribute__((vector_size(4)));
 
 namespace baseline {
 
