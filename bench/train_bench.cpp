@@ -6,6 +6,8 @@
 //   train_bench --epoch-lines   what printing the epoch lines costs train_net;
 //                               standard output should go to a file, the
 //                               report goes to the error output
+//   train_bench --forms         the workbench's side alone in each compiled
+//                               form of its loops
 #include <floatfann.h>
 #include <unistd.h>
 
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "console.h"
+#include "layer_kernels.h"
 #include "network.h"
 #include "random.h"
 #include "training.h"
@@ -259,9 +262,39 @@ int epoch_lines() {
     return 0;
 }
 
+int forms() {
+    static Workbench start;
+    std::printf("The workbench's training core alone, examples per second, medians of %d runs.\n\n", repetitions);
+    std::printf("%-16s", "net");
+    const std::vector<KernelForm> all = available_kernel_forms();
+    for (KernelForm f : all) std::printf(" %14s", kernel_form_name(f));
+    std::printf("\n");
+    for (const Shape& s : shapes) {
+        const int count = examples_for(s);
+        set_up_workbench(s, count);
+        start = wb;
+        const int epochs = std::max(1, static_cast<int>(seconds_per_run / time_workbench(start, 1)));
+        char name[32];
+        std::snprintf(name, sizeof name, "%d-%d-%d-%d", s.nx, s.nh1, s.nh2, s.ny);
+        std::printf("%-16s", name);
+        for (KernelForm f : all) {
+            const KernelForm before = use_kernel_form(f);
+            std::vector<double> rates;
+            for (int r = 0; r != repetitions; ++r)
+                rates.push_back(static_cast<double>(epochs) * count / time_workbench(start, epochs));
+            use_kernel_form(before);
+            std::printf(" %14.0f", median(rates));
+        }
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--epoch-lines") == 0) return epoch_lines();
+    if (argc > 1 && std::strcmp(argv[1], "--forms") == 0) return forms();
     return compare();
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "backprop.h"
+#include "layer_kernels.h"
 #include "network.h"
 #include "random.h"
 #include "training.h"
@@ -62,7 +63,7 @@ void expect_same_part(const float (&a)[A][A + 1], const float (&b)[B][B + 1], in
     EXPECT_EQ(differing, 0) << what;
 }
 
-TEST(Capacity, FortyAndHundredTrainBitForBitAlike) {
+void check_forty_against_hundred(const std::string& form) {
     const Shape shapes[] = {
         {1, 1, 1, 1, false}, {2, 2, 2, 1, false}, {2, 2, 2, 1, true},   {7, 13, 5, 3, false},
         {7, 13, 5, 3, true}, {39, 37, 38, 1, false}, {1, 40, 3, 40, true}, {40, 40, 40, 40, false},
@@ -70,7 +71,7 @@ TEST(Capacity, FortyAndHundredTrainBitForBitAlike) {
     };
     for (const Shape& s : shapes) {
         const std::string name = std::to_string(s.nx) + "-" + std::to_string(s.nh1) + "-" + std::to_string(s.nh2) +
-                                 "-" + std::to_string(s.ny) + (s.momentum ? " momentum" : "");
+                                 "-" + std::to_string(s.ny) + (s.momentum ? " momentum" : "") + ", " + form + " form";
         auto small = std::make_unique<NetState<40>>();
         auto large = std::make_unique<NetState<100>>();
         set_up(*small, s);
@@ -98,6 +99,16 @@ TEST(Capacity, FortyAndHundredTrainBitForBitAlike) {
         expect_same_part(small->delta_w1, large->delta_w1, s.nh1, s.nx, name + " delta_w1");
         expect_same_part(small->delta_w3, large->delta_w3, s.ny, s.nh2, name + " delta_w3");
         if (::testing::Test::HasFailure()) return;
+    }
+}
+
+// In every compiled form of the layer loops, each form with both capacities.
+TEST(Capacity, FortyAndHundredTrainBitForBitAlike) {
+    for (KernelForm form : available_kernel_forms()) {
+        const KernelForm before = use_kernel_form(form);
+        check_forty_against_hundred(kernel_form_name(form));
+        use_kernel_form(before);
+        if (HasFailure()) return;
     }
 }
 

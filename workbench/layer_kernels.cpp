@@ -1,14 +1,15 @@
 #include "layer_kernels.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
-// The AVX2 form needs GCC's target pragma; elsewhere only the baseline exists.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// The AVX2 forms need a target pragma: GCC's, or clang's attribute pragma.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
-#define HAVE_AVX2_FORM 1
+#define HAVE_AVX2_FORMS 1
 #else
-#define HAVE_AVX2_FORM 0
+#define HAVE_AVX2_FORMS 0
 #endif
 
 #define ALWAYS_INLINE inline __attribute__((always_inline))
@@ -19,49 +20,107 @@ namespace {
 typedef float v4sf __attribute__((vector_size(16)));
 typedef double v4df __attribute__((vector_size(32)));
 typedef int v4si __attribute__((vector_size(16)));
+typedef decltype(v4df{} < v4df{}) v4di;  // what comparing four doubles gives
+typedef unsigned long long v4du __attribute__((vector_size(32)));
+typedef signed char v4qi __attribute__((vector_size(4)));
 
 namespace baseline {
 
 ALWAYS_INLINE v4df widen(v4sf v) { return __builtin_convertvector(v, v4df); }
 ALWAYS_INLINE v4sf narrow(v4df v) { return __builtin_convertvector(v, v4sf); }
+ALWAYS_INLINE v4df exact_madd(v4df a, v4df b, v4df c) { return a * b + c; }
+ALWAYS_INLINE double exact_madd(double a, double b, double c) { return a * b + c; }
+ALWAYS_INLINE v4df fast_madd(v4df a, v4df b, v4df c) { return a * b + c; }
 
 #include "layer_kernels.inc"
 
 }  // namespace baseline
 
-#if HAVE_AVX2_FORM
+#if HAVE_AVX2_FORMS
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#endif
 namespace avx2 {
 
 // One instruction each way (the generic conversion takes the halves apart).
 ALWAYS_INLINE v4df widen(v4sf v) { return reinterpret_cast<v4df>(_mm256_cvtps_pd(reinterpret_cast<__m128>(v))); }
 ALWAYS_INLINE v4sf narrow(v4df v) { return reinterpret_cast<v4sf>(_mm256_cvtpd_ps(reinterpret_cast<__m256d>(v))); }
+ALWAYS_INLINE v4df exact_madd(v4df a, v4df b, v4df c) { return a * b + c; }
+ALWAYS_INLINE double exact_madd(double a, double b, double c) { return a * b + c; }
+ALWAYS_INLINE v4df fast_madd(v4df a, v4df b, v4df c) { return a * b + c; }
 
 #include "layer_kernels.inc"
 
 }  // namespace avx2
+#if defined(__clang__)
+#pragma clang attribute pop
+#pragma clang attribute push(__attribute__((target("avx2,fma"))), apply_to = function)
+#else
 #pragma GCC pop_options
+#pragma GCC push_options
+#pragma GCC target("avx2,fma")
+#endif
+namespace avx2_fma {
 
-bool avx2_available() {
-    __builtin_cpu_init();  // this may run before the library's own constructors
-    return __builtin_cpu_supports("avx2");
+ALWAYS_INLINE v4df widen(v4sf v) { return reinterpret_cast<v4df>(_mm256_cvtps_pd(reinterpret_cast<__m128>(v))); }
+ALWAYS_INLINE v4sf narrow(v4df v) { return reinterpret_cast<v4sf>(_mm256_cvtpd_ps(reinterpret_cast<__m256d>(v))); }
+// The product is exact, so rounding once after the sum is rounding the sum.
+ALWAYS_INLINE v4df exact_madd(v4df a, v4df b, v4df c) {
+    return reinterpret_cast<v4df>(_mm256_fmadd_pd(reinterpret_cast<__m256d>(a), reinterpret_cast<__m256d>(b),
+                                                  reinterpret_cast<__m256d>(c)));
 }
+ALWAYS_INLINE double exact_madd(double a, double b, double c) { return __builtin_fma(a, b, c); }
+// Where only closeness counts (the fast exponential), fused all the same.
+ALWAYS_INLINE v4df fast_madd(v4df a, v4df b, v4df c) { return exact_madd(a, b, c); }
+
+#include "layer_kernels.inc"
+
+}  // namespace avx2_fma
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+
+bool processor_has(KernelForm form) {
+    __builtin_cpu_init();  // this may run before the library's own constructors
+    switch (form) {
+        case KernelForm::baseline: return true;
+        case KernelForm::avx2: return __builtin_cpu_supports("avx2");
+        case KernelForm::avx2_fma: return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    }
+    return false;
+}
+#else
+bool processor_has(KernelForm form) { return form == KernelForm::baseline; }
 #endif
 
 struct Forms {
+    KernelForm form;
     decltype(&baseline::weighted_sums) sums;
     decltype(&baseline::back_layer) back;
+    decltype(&baseline::fast_logistics) logistics;
 };
 
-Forms best_forms() {
-#if HAVE_AVX2_FORM
-    if (avx2_available()) return {avx2::weighted_sums, avx2::back_layer};
+Forms forms_of(KernelForm form) {
+#if HAVE_AVX2_FORMS
+    if (form == KernelForm::avx2_fma)
+        return {form, avx2_fma::weighted_sums, avx2_fma::back_layer, avx2_fma::fast_logistics};
+    if (form == KernelForm::avx2) return {form, avx2::weighted_sums, avx2::back_layer, avx2::fast_logistics};
 #endif
-    return {baseline::weighted_sums, baseline::back_layer};
+    return {KernelForm::baseline, baseline::weighted_sums, baseline::back_layer, baseline::fast_logistics};
 }
 
-Forms forms = best_forms();
+KernelForm best_form() {
+    for (KernelForm f : {KernelForm::avx2_fma, KernelForm::avx2})
+        if (processor_has(f)) return f;
+    return KernelForm::baseline;
+}
+
+Forms forms = forms_of(best_form());
 
 }  // namespace
 
@@ -74,8 +133,44 @@ void back_layer(float* w, float* dw, int stride, int rows, const float* deltas, 
     forms.back(w, dw, stride, rows, deltas, sums, a, n_cols, epsilon, momentum);
 }
 
+int fast_logistics(const float* sums, int n, const float* temp, float* out, unsigned char* left) {
+    return forms.logistics(sums, n, temp, out, left);
+}
+
+bool kernel_form_available(KernelForm form) {
+#if HAVE_AVX2_FORMS
+    return processor_has(form);
+#else
+    return form == KernelForm::baseline;
+#endif
+}
+
+std::vector<KernelForm> available_kernel_forms() {
+    std::vector<KernelForm> v;
+    for (KernelForm f : {KernelForm::baseline, KernelForm::avx2, KernelForm::avx2_fma})
+        if (kernel_form_available(f)) v.push_back(f);
+    return v;
+}
+
+const char* kernel_form_name(KernelForm form) {
+    switch (form) {
+        case KernelForm::baseline: return "baseline";
+        case KernelForm::avx2: return "AVX2";
+        case KernelForm::avx2_fma: return "AVX2+FMA";
+    }
+    return "?";
+}
+
+KernelForm current_kernel_form() { return forms.form; }
+
+KernelForm use_kernel_form(KernelForm form) {
+    const KernelForm before = forms.form;
+    forms = forms_of(kernel_form_available(form) ? form : best_form());
+    return before;
+}
+
 bool use_baseline_kernels(bool on) {
-    bool before = forms.sums == baseline::weighted_sums;
-    forms = on ? Forms{baseline::weighted_sums, baseline::back_layer} : best_forms();
+    const bool before = forms.form == KernelForm::baseline;
+    forms = forms_of(on ? KernelForm::baseline : best_form());
     return before;
 }

@@ -4,10 +4,15 @@
 // rounded to float, and every sum runs over its columns in ascending order.
 // Several units' sums advance side by side, each in its own vector lane; the
 // weight update runs along a row four columns at a time, where the columns are
-// independent of one another. On x86-64 the loops are compiled twice, for the
-// baseline and for AVX2, and the processor picks at start; both give the same
-// bits, as they do the same IEEE operations on the same operands.
+// independent of one another. On x86-64 the loops are compiled three times,
+// for the baseline, for AVX2 and for AVX2 with fused multiply-add, and the
+// processor picks at start; all give the same bits, as they do the same IEEE
+// operations on the same operands. A multiply-add is fused only where both
+// factors are floats: their product is exact in double, so one rounding of
+// product and sum is the rounding of the sum.
 #pragma once
+
+#include <vector>
 
 // The widest row a loop takes: a full layer of 100 units and its bias.
 constexpr int max_kernel_columns = 101;
@@ -29,6 +34,27 @@ void weighted_sums(const float* w, int stride, int rows, const float* in, int n_
 // they hold.
 void back_layer(float* w, float* dw, int stride, int rows, const float* deltas, float* sums, const float* a,
                 int n_cols, double epsilon, double momentum);
+
+// The logistic 1/(1 + e^x) of n sums s, x = -s, or x = -s/temp where temp is
+// given (and not 0), rounded to float: out[k] for every unit whose result a
+// fast exponential settles beyond doubt, as the library's would round it.
+// left[k] is 1 for the others (|x| > 80, NaN, a quotient close to a midpoint
+// between two floats), which the caller computes itself, in unit order.
+// Returns how many were left.
+int fast_logistics(const float* sums, int n, const float* temp, float* out, unsigned char* left);
+
+// The compiled forms of the loops.
+enum class KernelForm { baseline, avx2, avx2_fma };
+
+// Whether this build has the form and this processor runs it.
+bool kernel_form_available(KernelForm form);
+// Every form available here, the baseline first.
+std::vector<KernelForm> available_kernel_forms();
+const char* kernel_form_name(KernelForm form);
+KernelForm current_kernel_form();
+// Runs the given form (the fastest available when it is not); returns the
+// former one. For tests that hold the forms against each other.
+KernelForm use_kernel_form(KernelForm form);
 
 // Runs the baseline form of the loops even where a faster one exists (on) or
 // the fastest the processor has (off, the start); returns the former setting.

@@ -1,5 +1,5 @@
 // The layer loops against one-unit-at-a-time loops written here from the
-// rules, in both compiled forms, over the sizes that exercise every block and
+// rules, in every compiled form the processor runs, over the sizes that exercise every block and
 // tail (1 to 100 rows, 1 to 101 columns, the two programs' strides and
 // another), with values that include zeros, subnormal floats, the largest
 // floats, infinities and NaN.
@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "network.h"
+
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -60,9 +63,9 @@ std::vector<Shape> shapes() {
     return v;
 }
 
-std::string name(const Shape& s, bool extremes, bool baseline) {
+std::string name(const Shape& s, bool extremes, KernelForm form) {
     return std::to_string(s.rows) + " rows, " + std::to_string(s.n_cols) + " columns, stride " +
-           std::to_string(s.stride) + (extremes ? ", extreme values" : "") + (baseline ? ", baseline form" : "");
+           std::to_string(s.stride) + (extremes ? ", extreme values" : "") + ", " + kernel_form_name(form) + " form";
 }
 
 void check_sums(const Shape& sh, bool extremes) {
@@ -78,15 +81,15 @@ void check_sums(const Shape& sh, bool extremes) {
             s = static_cast<float>(static_cast<double>(s) + static_cast<double>(w[k * sh.stride + j]) * in[j]);
         expected[k] = s;
     }
-    for (bool baseline : {false, true}) {
-        const bool before = use_baseline_kernels(baseline);
+    for (KernelForm form : available_kernel_forms()) {
+        const KernelForm before = use_kernel_form(form);
         std::vector<float> sums(sh.rows + 1, 7.0f);
         weighted_sums(w.data(), sh.stride, sh.rows, in.data(), sh.n_cols, sums.data());
-        use_baseline_kernels(before);
+        use_kernel_form(before);
         for (int k = 0; k < sh.rows; ++k)
             ASSERT_TRUE(same(sums[k], expected[k]))
-                << name(sh, extremes, baseline) << ": unit " << k << " " << sums[k] << " vs " << expected[k];
-        EXPECT_EQ(sums[sh.rows], 7.0f) << name(sh, extremes, baseline) << ": written past the last unit";
+                << name(sh, extremes, form) << ": unit " << k << " " << sums[k] << " vs " << expected[k];
+        EXPECT_EQ(sums[sh.rows], 7.0f) << name(sh, extremes, form) << ": written past the last unit";
     }
 }
 
@@ -123,7 +126,9 @@ void reference_back(Layer& l, const Shape& sh, bool momentum, bool with_sums, do
     }
 }
 
-void check_back(const Shape& sh, bool extremes, bool momentum, bool with_sums) {
+// m: the momentum coefficient, a float value (whose products with the
+// changes are exact) or not.
+void check_back(const Shape& sh, bool extremes, bool momentum, bool with_sums, double m) {
     Values val{static_cast<uint32_t>(sh.rows * 77 + sh.n_cols), extremes};
     Layer start;
     start.w.resize(static_cast<size_t>(sh.rows) * sh.stride);
@@ -133,16 +138,16 @@ void check_back(const Shape& sh, bool extremes, bool momentum, bool with_sums) {
     start.deltas.resize(sh.rows);
     for (auto* v : {&start.w, &start.dw, &start.sums, &start.a, &start.deltas})
         for (float& x : *v) x = val.next();
-    const double epsilon = 0.3f, m = 0.7f;
+    const double epsilon = 0.3f;
     Layer expected = start;
     reference_back(expected, sh, momentum, with_sums, epsilon, m);
-    for (bool baseline : {false, true}) {
+    for (KernelForm form : available_kernel_forms()) {
         Layer got = start;
-        const bool before = use_baseline_kernels(baseline);
+        const KernelForm before = use_kernel_form(form);
         back_layer(got.w.data(), momentum ? got.dw.data() : nullptr, sh.stride, sh.rows, got.deltas.data(),
                    with_sums ? got.sums.data() : nullptr, got.a.data(), sh.n_cols, epsilon, m);
-        use_baseline_kernels(before);
-        const std::string where = name(sh, extremes, baseline) + (momentum ? ", momentum" : "") +
+        use_kernel_form(before);
+        const std::string where = name(sh, extremes, form) + (momentum ? ", momentum " + std::to_string(m) : "") +
                                   (with_sums ? ", error sums" : "");
         // Every entry, the columns beyond n_cols included: they stay as they were.
         for (size_t i = 0; i < got.w.size(); ++i) {
@@ -157,11 +162,126 @@ void check_back(const Shape& sh, bool extremes, bool momentum, bool with_sums) {
 TEST(BackLayer, EveryWeightAndSumAsByTheRuleOneAfterAnother) {
     for (const Shape& s : shapes())
         for (bool extremes : {false, true})
-            for (bool momentum : {false, true})
-                for (bool with_sums : {false, true}) {
-                    check_back(s, extremes, momentum, with_sums);
-                    if (HasFatalFailure()) return;
+            for (bool with_sums : {false, true}) {
+                check_back(s, extremes, false, with_sums, 0.7f);
+                // 0.7 itself is no float: its products with the changes are rounded.
+                for (double m : {static_cast<double>(0.7f), 0.7, 0.1}) check_back(s, extremes, true, with_sums, m);
+                if (HasFatalFailure()) return;
+            }
+}
+
+// The processor runs the baseline form everywhere, and every form it is
+// offered falls back to the fastest it has when it lacks it.
+TEST(KernelForms, BaselineAlwaysRunsAndTheChoiceIsRestored) {
+    const std::vector<KernelForm> forms = available_kernel_forms();
+    ASSERT_FALSE(forms.empty());
+    EXPECT_EQ(forms.front(), KernelForm::baseline);
+    const KernelForm start = current_kernel_form();
+    EXPECT_EQ(start, forms.back()) << "the fastest form runs from the start";
+    for (KernelForm f : {KernelForm::baseline, KernelForm::avx2, KernelForm::avx2_fma}) {
+        use_kernel_form(f);
+        if (kernel_form_available(f)) EXPECT_EQ(current_kernel_form(), f) << kernel_form_name(f);
+        else EXPECT_EQ(current_kernel_form(), start) << kernel_form_name(f);
+    }
+    use_kernel_form(start);
+    EXPECT_EQ(use_baseline_kernels(true), start == KernelForm::baseline);
+    EXPECT_EQ(current_kernel_form(), KernelForm::baseline);
+    EXPECT_TRUE(use_baseline_kernels(false));
+    EXPECT_EQ(current_kernel_form(), start);
+}
+
+// The fast logistic path against the library's, 1/(1 + e^x) with x = -s or
+// -s/t: every unit it settles has the library's float; every unit whose x is
+// beyond -80..80 or NaN (where the library may report an overflow) is left to
+// the caller; ordinary arguments are almost never left.
+struct LogisticCase {
+    std::vector<float> sums;
+    bool with_temperature;
+    float t;
+};
+
+float bits_to_float(uint32_t b) {
+    float v;
+    std::memcpy(&v, &b, sizeof v);
+    return v;
+}
+
+std::vector<LogisticCase> logistic_cases() {
+    std::vector<LogisticCase> v;
+    uint32_t s = 2024;
+    auto next = [&s] {
+        s = s * 1664525u + 1013904223u;
+        return s;
+    };
+    auto uniform = [&](double lo, double hi) { return lo + (hi - lo) * (next() >> 8) / 16777216.0; };
+    // Edges: both ends of the fast range and just past them, zeros, the
+    // library's overflow, infinities, NaN, subnormal and the largest floats.
+    const float edges[] = {0.0f, -0.0f, 80.0f, -80.0f, std::nextafter(80.0f, 100.0f),
+                           std::nextafter(-80.0f, -100.0f), std::nextafter(80.0f, 0.0f), std::nextafter(-80.0f, 0.0f),
+                           709.0f, -709.0f, 710.0f, -710.0f, -1e30f, 1e30f, std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(), 1e-42f,
+                           -1e-42f, std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(), 1.0f,
+                           -1.0f, 36.7f, -36.7f, 16.6f, -16.6f};
+    const float temperatures[] = {1.0f, 0.5f, 1e-3f, 1e-30f, 1e30f, -1.0f, -0.25f, 7.0f, 1e-45f,
+                                  std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    v.push_back({std::vector<float>(std::begin(edges), std::end(edges)), false, 1.0f});
+    for (float t : temperatures) v.push_back({std::vector<float>(std::begin(edges), std::end(edges)), true, t});
+    for (int i = 0; i != 6000; ++i) {
+        LogisticCase c;
+        c.with_temperature = i % 3 != 0;
+        c.t = i % 3 == 1 ? static_cast<float>(uniform(0.01, 3.0)) : static_cast<float>(std::exp(uniform(-8.0, 8.0)));
+        if (i % 7 == 0) c.t = -c.t;
+        const int n = 1 + i % 37;  // every block and tail length
+        for (int k = 0; k != n; ++k) {
+            switch (next() % 4) {
+                case 0: c.sums.push_back(static_cast<float>(uniform(-90.0, 90.0))); break;
+                case 1: c.sums.push_back(static_cast<float>(uniform(-4.0, 4.0))); break;
+                case 2: c.sums.push_back(static_cast<float>((next() % 2 ? 1 : -1) * std::exp(uniform(-30.0, 7.0)))); break;
+                default: c.sums.push_back(bits_to_float(next())); break;  // any float at all
+            }
+        }
+        v.push_back(c);
+    }
+    return v;
+}
+
+TEST(FastLogistics, SettledUnitsHaveTheLibrarysFloatTheRestAreLeft) {
+    const std::vector<LogisticCase> cases = logistic_cases();
+    for (KernelForm form : available_kernel_forms()) {
+        const KernelForm before = use_kernel_form(form);
+        long ordinary = 0, ordinary_left = 0;
+        for (const LogisticCase& c : cases) {
+            const int n = static_cast<int>(c.sums.size());
+            std::vector<float> out(n, 7.0f);
+            std::vector<unsigned char> left(n, 9);
+            const int count = fast_logistics(c.sums.data(), n, c.with_temperature ? &c.t : nullptr, out.data(),
+                                             left.data());
+            int counted = 0;
+            for (int k = 0; k != n; ++k) {
+                const double x = c.with_temperature ? -static_cast<double>(c.sums[k]) / static_cast<double>(c.t)
+                                                    : -static_cast<double>(c.sums[k]);
+                const std::string where = std::string(kernel_form_name(form)) + ": s " + std::to_string(c.sums[k]) +
+                                          (c.with_temperature ? ", t " + std::to_string(c.t) : "");
+                ASSERT_TRUE(left[k] == 0 || left[k] == 1) << where;
+                counted += left[k];
+                if (!(std::fabs(x) <= 80.0)) {
+                    ASSERT_EQ(left[k], 1) << where << ": beyond the fast range";
+                    continue;
                 }
+                ++ordinary;
+                ordinary_left += left[k];
+                // Within -80..80 the library's exponential never overflows.
+                if (!left[k]) {
+                    ASSERT_EQ(bits(out[k]), bits(logistic(x))) << where;
+                }
+            }
+            ASSERT_EQ(count, counted);
+        }
+        use_kernel_form(before);
+        EXPECT_GT(ordinary, 50000);
+        EXPECT_LT(ordinary_left * 1000, ordinary) << kernel_form_name(form) << ": " << ordinary_left << " of "
+                                                  << ordinary << " left";
+    }
 }
 
 }  // namespace

@@ -58,14 +58,23 @@ namespace {
 
 // The activations of one layer from its units' weighted sums, in unit order;
 // func_res ends as the last, as if each unit had called its activation.
+// Most units take the fast path; the rest (overflows among them, whose
+// messages keep their order) go through the library's exponential.
 template <int N>
 void activate(NetState<N>& net, const float* sums, float* out, int n) {
     if (n == 0) return;
+    unsigned char left[N];
     if (net.dynamic_temp_on == 1) {
         const float t = net.t;
-        for (int k = 0; k != n; ++k) out[k] = sigmoid_with_temperature_value(sums[k], t);
-    } else {
-        for (int k = 0; k != n; ++k) out[k] = sigmoid_value(sums[k]);
+        if (t == 0.0f) {
+            for (int k = 0; k != n; ++k) out[k] = sigmoid_with_temperature_value(sums[k], t);
+        } else if (fast_logistics(sums, n, &t, out, left) != 0) {
+            for (int k = 0; k != n; ++k)
+                if (left[k]) out[k] = sigmoid_with_temperature_value(sums[k], t);
+        }
+    } else if (fast_logistics(sums, n, nullptr, out, left) != 0) {
+        for (int k = 0; k != n; ++k)
+            if (left[k]) out[k] = sigmoid_value(sums[k]);
     }
     net.func_res = out[n - 1];
 }

@@ -34,6 +34,8 @@ struct Reference {
 };
 
 float activation(const Reference& r, float s) {
+    // A temperature of 0 is the step through one half.
+    if (r.dynamic_temp && r.t == 0.0f) return s > 0 ? 1.0f : s < 0 ? 0.0f : 0.5f;
     if (r.dynamic_temp)
         return static_cast<float>(1.0 / (std::exp(-static_cast<double>(s) / static_cast<double>(r.t)) + 1.0));
     return static_cast<float>(1.0 / (std::exp(-static_cast<double>(s)) + 1.0));
@@ -140,12 +142,19 @@ struct Case {
     int nx, nh1, nh2, ny;
     int epochs;
     bool momentum, dynamic_temp, accelerator1;
+    // Starting weights this many times larger: most units saturate, many
+    // exponents leave the double range.
+    float weight_scale = 1.0f;
+    // A target error so large that the dynamic temperature underflows to 0.
+    bool zero_temperature = false;
 };
 
 std::string name_of(const Case& c) {
     return std::to_string(c.nx) + "-" + std::to_string(c.nh1) + "-" + std::to_string(c.nh2) + "-" +
            std::to_string(c.ny) + (c.momentum ? " momentum" : "") + (c.dynamic_temp ? " dynamic-temp" : "") +
-           (c.accelerator1 ? " accelerator-1" : "");
+           (c.accelerator1 ? " accelerator-1" : "") +
+           (c.weight_scale != 1.0f ? " weights x" + std::to_string(c.weight_scale) : "") +
+           (c.zero_temperature ? " t=0" : "") + ", " + kernel_form_name(current_kernel_form()) + " form";
 }
 
 // Bit patterns, so that -0 and 0 differ and a NaN equals itself.
@@ -177,7 +186,7 @@ void run_case(const Case& c) {
     w.turbo_ebp2 = c.momentum;
     w.dynamic_temp_on = c.dynamic_temp;
     w.turbo_ebp1 = c.accelerator1;
-    w.target_error = 0.01f;
+    w.target_error = c.zero_temperature ? 1000.0f : 0.01f;
     w.epsilon = 0.5f;
     w.momentum = 0.5f;
 
@@ -187,7 +196,7 @@ void run_case(const Case& c) {
     for (auto [m, d] : {std::pair{&w.w1, &w.delta_w1}, {&w.w2, &w.delta_w2}, {&w.w3, &w.delta_w3}})
         for (int r = 0; r < n_max; ++r)
             for (int col = 0; col <= n_max; ++col) {
-                (*m)[r][col] = g.next(-1.0f, 1.0f);
+                (*m)[r][col] = g.next(-1.0f, 1.0f) * c.weight_scale;
                 (*d)[r][col] = g.next(-0.05f, 0.05f);
             }
     const int width = c.nx + c.ny;
@@ -231,6 +240,9 @@ void run_case(const Case& c) {
             << where << ", epoch " << e << ": " << w.epoch_error << " vs " << ref->epoch_error;
         ASSERT_EQ(bits(w.epsilon), bits(ref->epsilon)) << where << ", epoch " << e;
         ASSERT_EQ(bits(w.t), bits(ref->t)) << where << ", epoch " << e;
+        if (c.zero_temperature) {
+            ASSERT_EQ(w.t, 0.0f) << where;
+        }
         ASSERT_EQ(bits(w.example_error), bits(ref->example_error)) << where << ", epoch " << e;
         for (int o = 0; o < c.ny; ++o) ASSERT_EQ(bits(w.y[o]), bits(ref->y[o])) << where << ", epoch " << e;
         const std::string at = where + ", epoch " + std::to_string(e);
@@ -262,23 +274,39 @@ const Case cases[] = {
     {100, 100, 100, 100, 3, true, false, false},
     {100, 100, 100, 100, 3, false, true, false},
     {100, 100, 100, 100, 3, true, true, true},
+    // Layers on both sides of 64 units, each layer's size different.
+    {10, 70, 50, 5, 4, true, false, true},
+    {64, 65, 63, 66, 3, false, true, false},
+    // Saturated units: sums far beyond the fast logistic range, exponent
+    // overflows (reported on the error output, which the test holds aside).
+    {7, 13, 5, 3, 8, true, false, false, 300.0f},
+    {40, 90, 40, 30, 3, false, true, true, 300.0f},
+    {100, 100, 100, 100, 2, true, false, false, 60.0f},
+    // t = 0: every unit a step, whose deltas are 0; momentum moves the weights.
+    {7, 13, 5, 3, 8, true, true, false, 1.0f, true},
+    {40, 90, 40, 30, 3, true, true, true, 1.0f, true},
 };
 
 void run_cases() {
+    testing::internal::CaptureStderr();
     for (const Case& c : cases) {
         run_case(c);
-        if (::testing::Test::HasFatalFailure()) return;
+        if (::testing::Test::HasFatalFailure()) break;
     }
+    const std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_NE(messages.find("exp: OVERFLOW error\n"), std::string::npos) << "no saturated unit overflowed";
 }
 
 TEST(TrainingCore, BitIdenticalToThePlainLoop) { run_cases(); }
 
-// The loops compiled for the processor's baseline give the same bits as the
-// ones it runs by default (on this machine, where it has them, AVX2).
-TEST(TrainingCore, BaselineFormBitIdenticalToThePlainLoop) {
-    const bool before = use_baseline_kernels(true);
-    run_cases();
-    use_baseline_kernels(before);
+// Every compiled form the processor runs gives the same bits as the plain loop.
+TEST(TrainingCore, EveryFormBitIdenticalToThePlainLoop) {
+    for (KernelForm form : available_kernel_forms()) {
+        const KernelForm before = use_kernel_form(form);
+        run_cases();
+        use_kernel_form(before);
+        if (HasFatalFailure()) return;
+    }
 }
 
 }  // namespace
