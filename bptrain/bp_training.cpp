@@ -24,7 +24,7 @@ void bp_train_net() {
         print_epoch_line(epoch, pause, bp.epoch_error);
         if (pause_stops_training(pause, bp.epochs_per_step)) return;
         if (bp.epoch_error < bp.target_error) return;
-        if (bp.epoch_error > 1.0) {
+        if (!(bp.epoch_error <= 1.0)) {  // above 1, or no number at all
             platform::console().print("   ERROR DETECTED IN INPUT DATA\n");
             return;
         }

@@ -47,6 +47,15 @@ TEST_F(Training, UndefinedNetReturnsAtOnceWithoutAPause) {
     }
 }
 
+TEST_F(Training, AnInputBeyondTheFloatRangeIsWrongData) {
+    net(1, 1, 1, 1);
+    write_file("ex", "1e39 1");
+    type("1 0.01 0.5 10 ex n\n");
+    bp_learning_dialog();
+    EXPECT_EQ(output(), count_q + target_q + constant_q + step_q + file_q + random_q +
+                            "   EPOCH: 1   ERROR: nan\n   ERROR DETECTED IN INPUT DATA\n");
+}
+
 TEST_F(Training, EveryAnswerAskedAgainUntilItPasses) {
     net(1, 1, 1, 1);
     write_file("ex", "1 1");

@@ -13,7 +13,9 @@ void set_example_error(NetState<N>& net, double v) {
 
 template <int N>
 int16_t exceeds_example_error(const NetState<N>& net, double v) {
-    return std::fabs(static_cast<float>(v)) > net.example_error ? 1 : 0;
+    // An error that is no number exceeds every number: wrong data must not pass for a small error.
+    float a = std::fabs(static_cast<float>(v));
+    return a > net.example_error || std::isnan(a) ? 1 : 0;
 }
 
 template void set_example_error<100>(NetState<100>&, double);

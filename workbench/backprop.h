@@ -3,6 +3,7 @@
 // capacity N (KORVALE 100, BPTRAIN 40).
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "network.h"
@@ -11,8 +12,14 @@ struct Workbench;
 
 // example_error = |v| with v rounded to float.
 template <int N> void set_example_error(NetState<N>& net, double v);
-// 1 when |v|, v rounded to float, is greater than example_error; else 0.
+// 1 when |v|, v rounded to float, is greater than example_error or is no number; else 0.
 template <int N> int16_t exceeds_example_error(const NetState<N>& net, double v);
+
+// An epoch's largest error so far, taking in one example's: an error that is
+// no number is kept, so that the training sees the data went wrong.
+inline void keep_largest_error(float& largest, float error) {
+    if (error > largest || std::isnan(error)) largest = error;
+}
 
 // Records the example's largest output error and updates every used weight of
 // w3, w2, w1 with the learning constant `epsilon`: the plain delta rule, or

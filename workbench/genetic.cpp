@@ -82,7 +82,7 @@ void evaluate_generation(Workbench& w) {
             double d = static_cast<double>(w.target_vector[k]) - static_cast<double>(w.y[k]);
             if (exceeds_example_error(w, d)) set_example_error(w, d);
         }
-        if (w.example_error > w.epoch_error) w.epoch_error = w.example_error;
+        keep_largest_error(w.epoch_error, w.example_error);
     }
 }
 

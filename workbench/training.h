@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "backprop.h"
 #include "counters.h"
 #include "examples.h"
 #include "network.h"
@@ -27,7 +28,7 @@ inline void epoch_over_examples(NetState<N>& net, const float* examples, int cou
         before_forward();
         forward_pass(net);
         back();
-        if (net.example_error > epoch_error) epoch_error = net.example_error;
+        keep_largest_error(epoch_error, net.example_error);
     }
 }
 

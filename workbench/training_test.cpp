@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "learning_dialog.h"
 #include "test_support.h"
 #include "workbench.h"
 
@@ -73,6 +74,20 @@ TEST_F(TrainNet, TargetsOutsideZeroToOneStopTraining) {
     type("");
     train_net(wb);
     EXPECT_EQ(output(), epoch_line(1, 1.5) + "   ERROR DETECTED IN INPUT DATA\n");
+}
+
+TEST_F(TrainNet, AnInputBeyondTheFloatRangeStopsTrainingAsWrongData) {
+    // 1e39 reads as infinity: the sums become NaN and so does the error, which
+    // must not pass for 0 and a reached target.
+    wb.nx = wb.ny = wb.nh1 = wb.nh2 = 1;
+    write_file("ex", "1e39 1\n");
+    type("1\n0.01\n0.5\n10\nex\nn\n");
+    learning_dialog(wb);
+    std::string out = output();
+    const std::string end = "   EPOCH: 1   ERROR: nan\n   ERROR DETECTED IN INPUT DATA\n";
+    ASSERT_GE(out.size(), end.size());
+    EXPECT_EQ(out.substr(out.size() - end.size()), end);
+    EXPECT_TRUE(std::isnan(wb.epoch_error));
 }
 
 TEST_F(TrainNet, AnErrorThatIsNoNumberIsWrongData) {
