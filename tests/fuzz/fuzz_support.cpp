@@ -49,9 +49,9 @@ void start(bool scratch_folder) {
         close(null);
     }
     if (!scratch_folder) return;
-    char dir[] = "/tmp/korvale_fuzz_XXXXXX";
-    if (!mkdtemp(dir) || chdir(dir) != 0) std::abort();
-    // The folder stays behind only when the process dies; a clean exit clears it.
+    // In memory where the machine has it: these targets write a file each run.
+    std::string dir = access("/dev/shm", W_OK) == 0 ? "/dev/shm/korvale_fuzz_XXXXXX" : "/tmp/korvale_fuzz_XXXXXX";
+    if (!mkdtemp(dir.data()) || chdir(dir.c_str()) != 0) std::abort();
     static std::string folder = dir;
     std::atexit([] {
         std::error_code ignored;

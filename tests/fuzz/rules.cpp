@@ -1,7 +1,7 @@
 // MOLTRAVE's rules file. Round trip: what was read is written, read into a
 // fresh rule base and written again: the same rules, the same text. Writing
-// all 1000 slots twice is slow, so the round trip comes in one run of eight:
-// where the input's last byte is a multiple of 8 (a "0" or a "8", say).
+// all 1000 slots twice is slow, so the round trip comes in one run of eight,
+// the first of a process among them (so a finding replayed alone has it).
 #include <cstring>
 #include <memory>
 
@@ -21,11 +21,10 @@ std::string written() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::start();
-    FuzzedDataProvider in(data, size);
-    bool round_trip = in.ConsumeIntegral<std::uint8_t>() % 8 == 0;
-    std::string text = in.ConsumeRemainingBytesAsString();
+    static unsigned runs = 0;
+    bool round_trip = runs++ % 8 == 0;
     reset_moltrave();
-    std::FILE* f = fuzz::stream_of(text);
+    std::FILE* f = fuzz::stream_of(data, size);
     read_rules(f);
     std::fclose(f);
     FUZZ_CHECK(mt.n_in >= 0 && mt.n_in <= max_variables);
