@@ -103,6 +103,8 @@ def number(rng):
 
 
 def junk_word(rng):
+    """A word no prompt expects. Random bytes hold no "/", so that no program
+    writes outside its scratch folder under a name made of them."""
     kind = rng.randrange(6)
     if kind == 0:
         return bytes([rng.choice(b"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")]) * rng.randrange(100, 5000)
@@ -113,9 +115,9 @@ def junk_word(rng):
     if kind == 3:
         return b"a\x00b" if rng.randrange(2) else b"\x00"
     if kind == 4:
-        return rng.choice([b"\x1b[A", b"\x1bOP", b"\x1b", b"\x03", b"\x1a", b"\x04", b"\x7f", b"%s%n%d", b"../x",
-                           b"/", b"/dev/null", b"/dev/full", b"no/such/dir/f"])
-    return bytes(rng.randrange(256) for _ in range(rng.randrange(1, 30)))
+        return rng.choice([b"\x1b[A", b"\x1bOP", b"\x1b", b"\x03", b"\x1a", b"\x04", b"\x7f", b"%s%n%d", b"/",
+                           b"/dev/null", b"/dev/full", b"no/such/dir/f"])
+    return bytes(rng.randrange(256) for _ in range(rng.randrange(1, 30))).replace(b"/", b"?")
 
 
 def token(rng, material):
@@ -271,6 +273,7 @@ def run_one(program, material, seed, timeout, findings):
             try:
                 status = proc.wait(timeout=timeout)
             except subprocess.TimeoutExpired:
+                blocked = waiting(proc.pid)
                 os.killpg(proc.pid, signal.SIGKILL)
                 proc.wait()
                 status = None
@@ -280,6 +283,7 @@ def run_one(program, material, seed, timeout, findings):
             err = f.read()
         if status is None:
             kind = "hang"
+            status = "blocked" if blocked else "computing"
         elif status in SANITIZER_STATUSES or any(m in err for m in SANITIZER_MARKS):
             kind = "sanitizer"
         elif status < 0:
@@ -290,6 +294,8 @@ def run_one(program, material, seed, timeout, findings):
             kind = None
         if kind and findings:
             keep = os.path.join(findings, "%s-%s-%d" % (os.path.basename(program), kind, seed))
+            if kind == "hang":
+                keep += "-" + status
             shutil.rmtree(keep, ignore_errors=True)
             with open(os.path.join(folder, ".status"), "w") as f:
                 f.write("%s\n" % status)
@@ -299,6 +305,18 @@ def run_one(program, material, seed, timeout, findings):
     finally:
         make_removable(folder)
         shutil.rmtree(folder, ignore_errors=True)
+
+
+def waiting(pid):
+    """Whether a process sleeps (blocked in a read or an open) rather than
+    computing: a hang of the first kind waits for ever; one of the second may be
+    a long computation the dialogue asked for, or a loop."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            state = f.read().rsplit(")", 1)[1].split()[0]
+        return state in ("S", "D", "T", "t")
+    except (OSError, IndexError):
+        return False
 
 
 def ignore_fifos(folder, names):
@@ -371,7 +389,7 @@ def main():
           % (name, done, time.monotonic() - start, counts["signal"], counts["sanitizer"], counts["hang"],
              counts["status"]))
     print("  exit statuses: " + ", ".join("%s: %d" % (k, v) for k, v in
-                                          sorted(statuses.items(), key=lambda kv: (kv[0] is None, kv[0] or 0))))
+                                          sorted(statuses.items(), key=lambda kv: (isinstance(kv[0], str), str(kv[0])))))
     for kind, s in sorted(found, key=lambda x: x[1])[:20]:
         print("  %s: seed %d%s" % (kind, s, " (kept in %s)" % args.findings if args.findings else ""))
     return 1 if total else 0
