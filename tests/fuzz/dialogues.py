@@ -266,6 +266,7 @@ def run_one(program, material, seed, timeout, findings):
         readers = [FifoReader(p) for p in lay_out(rng, folder, material)]
         with open(os.path.join(folder, ".input"), "wb") as f:
             f.write(dialogue)
+        began = time.monotonic()
         with open(os.path.join(folder, ".input"), "rb") as stdin, \
                 open(os.path.join(folder, ".stderr"), "wb") as stderr:
             proc = subprocess.Popen([program], stdin=stdin, stdout=subprocess.DEVNULL, stderr=stderr,
@@ -277,6 +278,7 @@ def run_one(program, material, seed, timeout, findings):
                 os.killpg(proc.pid, signal.SIGKILL)
                 proc.wait()
                 status = None
+        took = time.monotonic() - began
         for r in readers:
             r.close()
         with open(os.path.join(folder, ".stderr"), "rb") as f:
@@ -301,7 +303,7 @@ def run_one(program, material, seed, timeout, findings):
                 f.write("%s\n" % status)
             make_removable(folder)
             shutil.copytree(folder, keep, symlinks=True, ignore=ignore_fifos)
-        return kind, seed, status
+        return kind, seed, status, took
     finally:
         make_removable(folder)
         shutil.rmtree(folder, ignore_errors=True)
@@ -351,6 +353,7 @@ def main():
 
     counts = {"signal": 0, "sanitizer": 0, "hang": 0, "status": 0}
     statuses = {}
+    slowest = (0.0, None)
     found = []
     done = 0
     start = time.monotonic()
@@ -365,7 +368,9 @@ def main():
 
     def collect(future):
         nonlocal done
-        kind, seed, status = future.result()
+        nonlocal slowest
+        kind, seed, status, took = future.result()
+        slowest = max(slowest, (took, seed))
         done += 1
         statuses[status] = statuses.get(status, 0) + 1
         if kind:
@@ -389,7 +394,8 @@ def main():
           % (name, done, time.monotonic() - start, counts["signal"], counts["sanitizer"], counts["hang"],
              counts["status"]))
     print("  exit statuses: " + ", ".join("%s: %d" % (k, v) for k, v in
-                                          sorted(statuses.items(), key=lambda kv: (isinstance(kv[0], str), str(kv[0])))))
+                                          sorted(statuses.items(), key=lambda kv: (isinstance(kv[0], str), str(kv[0]))))
+          + "; the slowest took %.1f s (seed %s)" % slowest)
     for kind, s in sorted(found, key=lambda x: x[1])[:20]:
         print("  %s: seed %d%s" % (kind, s, " (kept in %s)" % args.findings if args.findings else ""))
     return 1 if total else 0
