@@ -15,7 +15,10 @@ mutated, and their fixture files are the models of the malformed files.
 
 A finding's folder holds the files as they were, the dialogue in .input, the
 exit status in .status and standard error in .stderr; replay it there with
-`PROGRAM < .input`.
+`PROGRAM < .input`, or in a fresh copy with a longer limit (a hang that was
+still computing may be a long training the dialogue asked for):
+
+  dialogues.py --program build-fuzz/bin/bptrain --timeout 600 --replay FINDING...
 """
 
 import argparse
@@ -333,6 +336,34 @@ def make_removable(folder):
                 os.chmod(p, 0o700)
 
 
+def replay(program, folders, timeout):
+    failed = 0
+    for case in folders:
+        folder = tempfile.mkdtemp(prefix="replay_")
+        try:
+            shutil.copytree(case, folder, symlinks=True, dirs_exist_ok=True)
+            began = time.monotonic()
+            with open(os.path.join(folder, ".input"), "rb") as stdin:
+                proc = subprocess.Popen([program], stdin=stdin, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.PIPE, cwd=folder, env=environment(folder),
+                                        start_new_session=True)
+                try:
+                    _, err = proc.communicate(timeout=timeout)
+                    status = proc.returncode
+                except subprocess.TimeoutExpired:
+                    os.killpg(proc.pid, signal.SIGKILL)
+                    proc.communicate()
+                    status, err = None, b""
+            bad = status not in PROGRAM_STATUSES or any(m in err for m in SANITIZER_MARKS)
+            failed += bad
+            print("%s: %s after %.1f s" % (case, "no end" if status is None else "status %d" % status,
+                                           time.monotonic() - began))
+        finally:
+            make_removable(folder)
+            shutil.rmtree(folder, ignore_errors=True)
+    return 1 if failed else 0
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--program", required=True, help="the built program (its name picks the cases)")
@@ -342,7 +373,10 @@ def main():
     ap.add_argument("--jobs", type=int, default=1, help="dialogues run side by side")
     ap.add_argument("--timeout", type=float, default=20, help="seconds a dialogue may take before it is a hang")
     ap.add_argument("--findings", default=None, help="folder that keeps each finding's case")
+    ap.add_argument("--replay", nargs="+", help="finding folders to run again (FIFOs are gone from them)")
     args = ap.parse_args()
+    if args.replay:
+        return replay(os.path.abspath(args.program), args.replay, args.timeout)
     if args.count is None and args.seconds is None:
         args.count = 300
     program = os.path.abspath(args.program)
