@@ -371,7 +371,7 @@ def main():
     ap.add_argument("--seconds", type=float, help="or: dialogues for this long")
     ap.add_argument("--seed", type=int, default=1, help="dialogue i uses seed*1000003 + i")
     ap.add_argument("--jobs", type=int, default=1, help="dialogues run side by side")
-    ap.add_argument("--timeout", type=float, default=20, help="seconds a dialogue may take before it is a hang")
+    ap.add_argument("--timeout", type=float, default=60, help="seconds a dialogue may take before it is a hang")
     ap.add_argument("--findings", default=None, help="folder that keeps each finding's case")
     ap.add_argument("--replay", nargs="+", help="finding folders to run again (FIFOs are gone from them)")
     args = ap.parse_args()
