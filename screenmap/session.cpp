@@ -2,12 +2,12 @@
 
 #include <cstdio>
 #include <memory>
-#include <sys/stat.h>
 
 #include "console.h"
 #include "profile.h"
 #include "som.h"
 #include "text_display.h"
+#include "textfile.h"
 #include "training.h"
 
 namespace {
@@ -32,17 +32,6 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-// A readable file; a folder does not count as one.
-std::FILE* open_profile(const char* name) {
-    std::FILE* f = std::fopen(name, "rb");
-    struct stat st;
-    if (f && (fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode))) {
-        std::fclose(f);
-        return nullptr;
-    }
-    return f;
-}
-
 }  // namespace
 
 int som_session() {
@@ -59,7 +48,8 @@ int som_session() {
     con.word(answer, sizeof answer);
     som.stretch_on = answer[0] == 'y' || answer[0] == 'Y';
 
-    std::unique_ptr<std::FILE, FileCloser> file(open_profile(name));
+    // A folder is no profile; a FIFO opens without waiting for a writer.
+    std::unique_ptr<std::FILE, FileCloser> file(platform::open_for_reading(name));
     if (!file) {
         display.stdout_print("errore apertura file\n");
         return 1;

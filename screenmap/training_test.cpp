@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <future>
 #include <string>
+#include <thread>
+#include <unistd.h>
 
 #include "map.h"
 #include "profile.h"
@@ -50,6 +57,25 @@ int circles(const Picture& p) {
     int n = 0;
     for (const auto& c : p.cells) n += c.glyph == 0x09;
     return n;
+}
+
+TEST_F(TrainingTest, AFifoAsProfileIsReadWithoutWaitingForAWriter) {
+    ASSERT_EQ(mkfifo(path("prof").c_str(), 0600), 0);
+    // Should the open wait for a writer, one comes after two seconds, so that
+    // the test fails instead of hanging.
+    std::string fifo = path("prof");
+    std::promise<void> finished;
+    std::thread rescue([fifo, done = finished.get_future()] {
+        if (done.wait_for(std::chrono::seconds(2)) == std::future_status::ready) return;
+        int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) close(fd);
+    });
+    type("prof 1 5 y x\n");
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(som_session(), 0);  // no writer: an empty profile
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    finished.set_value();
+    rescue.join();
 }
 
 TEST_F(TrainingTest, TwoRunsWithTheSameAnswersGiveTheSameScreen) {

@@ -1,0 +1,21 @@
+// PELMARO's Hamming distance of two image files of any sizes: a share of
+// pixels, so within 0..1, whenever the sizes agree.
+#include "fuzz_support.h"
+#include "hamming.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::start();
+    FuzzedDataProvider in(data, size);
+    std::string first = in.ConsumeRandomLengthString(size);
+    std::string second = in.ConsumeRemainingBytesAsString();
+    std::FILE* f1 = fuzz::stream_of(first);
+    std::FILE* f2 = fuzz::stream_of(second);
+    HammingSizes sizes;
+    float distance = -1.0f;
+    bool same = hamming_distance(f1, f2, sizes, distance);
+    std::fclose(f1);
+    std::fclose(f2);
+    FUZZ_CHECK(same == (sizes.rows1 == sizes.rows2 && sizes.columns1 == sizes.columns2));
+    if (same) FUZZ_CHECK(distance >= 0.0f && distance <= 1.0f);
+    return 0;
+}
