@@ -60,13 +60,13 @@ float NumberStream::next() {
 
 long read_numbers(std::FILE* f, float* dest, long count, float last) {
     NumberStream in{f, last};
-    for (long i = 0; i != count; ++i) dest[i] = in.next();
+    for (long i = 0; i < count; ++i) dest[i] = in.next();  // a count below 0 reads nothing
     return in.read;
 }
 
 long read_available_numbers(std::FILE* f, float* dest, long count) {
     long read = 0;
-    while (read != count) {
+    while (read < count) {
         float v;
         if (!scan_real(f, v)) break;
         dest[read++] = v;

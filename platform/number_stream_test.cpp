@@ -55,3 +55,12 @@ TEST(NumberStream, TheLastValueReadFillsThePlacesAfterTheStreamStops) {
 }
 
 }  // namespace
+
+TEST(NumberStream, ACountBelowZeroReadsNothing) {
+    std::FILE* f = file_holding("1 2 3");
+    float dest[2] = {9.0f, 9.0f};
+    EXPECT_EQ(read_numbers(f, dest, -5, 0.0f), 0);
+    EXPECT_EQ(read_available_numbers(f, dest, -5), 0);
+    EXPECT_EQ(dest[0], 9.0f);
+    std::fclose(f);
+}
