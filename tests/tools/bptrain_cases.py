@@ -8,27 +8,13 @@ ascending column order, and the portable generator for the random weights."""
 import math
 import os
 import shutil
-import struct
+
+from models import Generator, f32
 
 HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bptrain")
 
 
-def f32(v):
-    return struct.unpack('f', struct.pack('f', v))[0]
-
-
 # --- The net ---------------------------------------------------------------------
-
-class Generator:
-    """The programs' generator: never seeded, one sequence for the whole run."""
-
-    def __init__(self):
-        self.state = 1
-
-    def draw(self):
-        self.state = (self.state * 1103515245 + 12345) % 2 ** 32
-        return (self.state // 65536) % 32768
-
 
 class Net:
     """Sizes and the used part of w1, w2, w3: row = receiving unit, the last

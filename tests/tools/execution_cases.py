@@ -3,6 +3,7 @@
 import os
 import screens as kv
 from case_files import write_case
+from models import f32
 from screens import title, menu, QUIT, CASES
 ROOT = CASES + "/"
 T = title()
@@ -140,9 +141,6 @@ FQ = "   LEARNING FILE NORMALIZATION(Y/N)"
 NAMES = "   INPUT FILENAME:   OUTPUT FILENAME:"
 ANOTHER = "   DO YOU WANT NORMALIZE ANOTHER FILE(Y/N)"
 import math
-def f32(x):
-    import struct
-    return struct.unpack("f", struct.pack("f", x))[0]
 def norm(v, off, nk, sq):
     r = f32((v + off) / nk)
     return f32(r * r) if sq else r

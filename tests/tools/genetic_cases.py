@@ -6,14 +6,14 @@ mutation with the portable generator's draws in 16-bit arithmetic, and the
 pause that gives the best weights back."""
 import math
 
-from learning_cases import (Session, define, epoch_1111, epoch_line, f32, sigmoid, weights_text)
+from learning_cases import (Session, define, epoch_1111, epoch_line, sigmoid, weights_text)
+from models import Generator, f32
 
-state = [1]
+generator = Generator()
 
 
 def rand():
-    state[0] = (state[0] * 1103515245 + 12345) & 0xFFFFFFFF
-    return (state[0] // 65536) % 32768
+    return generator.draw()
 
 
 def s16(v):
@@ -77,7 +77,7 @@ def case_genetic_after_training():
     # Two epochs of back-propagation leave an error below 0.5; the genetic run
     # then goes to its pause at generation 4, answered n, and the best weights
     # are saved.
-    state[0] = 1
+    generator.state = 1
     s = Session()
     define(s, 1, 1, 1, 1)
     w = [[0.0, 0.0], [0.0, 0.0], [0.0, 0.0]]
@@ -104,7 +104,7 @@ def case_genetic_after_training():
 def case_genetic_hybrid():
     # Hybrid: back-propagation down to ten times the target, stopped at its
     # first pause (epoch 3), then the genetic run to its first pause.
-    state[0] = 1
+    generator.state = 1
     s = Session()
     define(s, 1, 1, 1, 1)
     w = [[0.0, 0.0], [0.0, 0.0], [0.0, 0.0]]

@@ -6,16 +6,12 @@ small independent model of the float arithmetic below (every stored value
 rounded to 32 bits, every expression in double precision)."""
 import math
 import os
-import struct
 
 import screens
+from models import f32
 from screens import QUIT, title
 
 HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "korvale")
-
-
-def f32(v):
-    return struct.unpack('f', struct.pack('f', v))[0]
 
 
 TITLE = title()

@@ -8,30 +8,18 @@
 #   somap_screen_model.py PROFILE PASSES SIZE STRETCH CAPTURE
 # PASSES is 0 or 1. Exit status 0 when every cell matches.
 import re
-import struct
 import sys
 
-
-def f32(x):
-    return struct.unpack("f", struct.pack("f", x))[0]
-
-
-class Rand:
-    def __init__(self):
-        self.state = 1
-
-    def next(self):
-        self.state = (self.state * 1103515245 + 12345) & 0xFFFFFFFF
-        return (self.state >> 16) & 0x7FFF
+from models import Generator, f32
 
 
 def start_weights(size):
-    rand = Rand()
+    rand = Generator()
     w = [[0] * 2000 for _ in range(size)]
     for n in range(2000):
         for c in range(size):
             while True:
-                a, b = float(rand.next()), float(rand.next())
+                a, b = float(rand.draw()), float(rand.draw())
                 if a == 0 and b == 0:
                     continue
                 r = f32(b / a if a > b else a / b)
