@@ -64,8 +64,7 @@ int16_t ask_int_value(const char* prompt, const std::function<bool(long long)>& 
     for (;;) {
         if (!read_entry_word(prompt, int_forbidden_set)) continue;
         char* end = nullptr;
-        errno = 0;
-        long long v = std::strtoll(entry_buffer, &end, 10);
+        long long v = std::strtoll(entry_buffer, &end, 10);  // saturates: never wraps into range
         if (end == entry_buffer) continue;
         if (fits(v) && v >= INT16_MIN && v <= INT16_MAX) return static_cast<int16_t>(v);
     }

@@ -1,6 +1,5 @@
 #include "lobotomy.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -38,7 +37,6 @@ void lobotomy(Workbench& w) {
         con.print("   NUMBER OF H1/H2 SYNAPTIC LINKS[1-2000]:");
         read_word(word, sizeof word);
         if (!has_digit_prefix(word, 1)) continue;
-        errno = 0;
         long long n = std::strtoll(word, nullptr, 10);  // saturates: never wraps into range
         w.out_of_order_links = static_cast<int16_t>(n > INT16_MAX ? INT16_MAX : n);
         if (limit < n) {
