@@ -22,7 +22,6 @@ typedef double v4df __attribute__((vector_size(32)));
 typedef int v4si __attribute__((vector_size(16)));
 typedef decltype(v4df{} < v4df{}) v4di;  // what comparing four doubles gives
 typedef unsigned long long v4du __attribute__((vector_size(32)));
-typedef signed char v4qi __attribute__((vector_size(4)));
 
 namespace baseline {
 
@@ -31,6 +30,10 @@ ALWAYS_INLINE v4sf narrow(v4df v) { return __builtin_convertvector(v, v4sf); }
 ALWAYS_INLINE v4df exact_madd(v4df a, v4df b, v4df c) { return a * b + c; }
 ALWAYS_INLINE double exact_madd(double a, double b, double c) { return a * b + c; }
 ALWAYS_INLINE v4df fast_madd(v4df a, v4df b, v4df c) { return a * b + c; }
+// Lane i (0 or -1) as bit i.
+ALWAYS_INLINE int taken_bits(v4di v) {
+    return static_cast<int>((v[0] & 1) | (v[1] & 2) | (v[2] & 4) | (v[3] & 8));
+}
 
 #include "layer_kernels.inc"
 
@@ -51,6 +54,7 @@ ALWAYS_INLINE v4sf narrow(v4df v) { return reinterpret_cast<v4sf>(_mm256_cvtpd_p
 ALWAYS_INLINE v4df exact_madd(v4df a, v4df b, v4df c) { return a * b + c; }
 ALWAYS_INLINE double exact_madd(double a, double b, double c) { return a * b + c; }
 ALWAYS_INLINE v4df fast_madd(v4df a, v4df b, v4df c) { return a * b + c; }
+ALWAYS_INLINE int taken_bits(v4di v) { return _mm256_movemask_pd(reinterpret_cast<__m256d>(v)); }
 
 #include "layer_kernels.inc"
 
@@ -75,6 +79,7 @@ ALWAYS_INLINE v4df exact_madd(v4df a, v4df b, v4df c) {
 ALWAYS_INLINE double exact_madd(double a, double b, double c) { return __builtin_fma(a, b, c); }
 // Where only closeness counts (the fast exponential), fused all the same.
 ALWAYS_INLINE v4df fast_madd(v4df a, v4df b, v4df c) { return exact_madd(a, b, c); }
+ALWAYS_INLINE int taken_bits(v4di v) { return _mm256_movemask_pd(reinterpret_cast<__m256d>(v)); }
 
 #include "layer_kernels.inc"
 
