@@ -19,7 +19,8 @@ void bp_train_net() {
     const AutosaveSettings autosave = bp_autosave_settings();
     for (;;) {
         const int count = examples_that_fit(bp.examples_number, bp.nx + bp.ny, bp_examples_capacity);
-        epoch_over_examples(bp, bp.examples, count, bp.epoch_error, [] {}, [] { bp_back_propagate(); });
+        epoch_over_examples(bp, bp.examples, count, bp.epoch_error, false, [] {},
+                            [](auto& first) { back_propagate(bp, first, bp.epsilon, 0.0, false); });
         automatic_save_tick(autosave, saves, [](const char* name) { bp_save_weights(1, name); });
         print_epoch_line(epoch, pause, bp.epoch_error);
         if (pause_stops_training(pause, bp.epochs_per_step)) return;

@@ -30,10 +30,10 @@ inline float hidden_delta(float sum, float h) {
     return static_cast<float>(static_cast<double>(sum) * h * (1.0 - static_cast<double>(h)));
 }
 
-}  // namespace
-
-template <int N>
-void back_propagate(NetState<N>& w, double epsilon, double momentum, bool with_momentum) {
+// The step through w3 and w2, then update_1(delta) with layer 1's deltas.
+template <int N, class FirstUpdate>
+void back_propagate_with(NetState<N>& w, double epsilon, double momentum, bool with_momentum,
+                         FirstUpdate&& update_1) {
     constexpr int stride = N + 1;
 
     float sum2[N + 1];  // back-propagated error of each hidden-2 unit
@@ -59,13 +59,37 @@ void back_propagate(NetState<N>& w, double epsilon, double momentum, bool with_m
     back_layer(w.w2[0], with_momentum ? w.delta_w2[0] : nullptr, stride, w.nh2, delta, sum1, w.h1, w.nh1 + 1,
                epsilon, momentum);
     for (int k = 0; k != w.nh1; ++k) delta[k] = hidden_delta(sum1[k], w.h1[k]);
-    back_layer(w.w1[0], with_momentum ? w.delta_w1[0] : nullptr, stride, w.nh1, delta, nullptr, w.x, w.nx + 1,
-               epsilon, momentum);
+    update_1(delta);
+}
+
+}  // namespace
+
+template <int N>
+void back_propagate(NetState<N>& w, double epsilon, double momentum, bool with_momentum) {
+    back_propagate_with(w, epsilon, momentum, with_momentum, [&](const float* delta) {
+        back_layer(w.w1[0], with_momentum ? w.delta_w1[0] : nullptr, N + 1, w.nh1, delta, nullptr, w.x, w.nx + 1,
+                   epsilon, momentum);
+    });
+}
+
+template <int N>
+void back_propagate(NetState<N>& w, FirstLayerColumns<N>& first, double epsilon, double momentum,
+                    bool with_momentum) {
+    back_propagate_with(w, epsilon, momentum, with_momentum, [&](const float* delta) {
+        column_update(first.w, with_momentum ? first.dw : nullptr, first.stride, w.nh1, delta, w.x, first.n_cols,
+                      epsilon, momentum);
+    });
 }
 
 template void back_propagate<100>(NetState<100>&, double, double, bool);
 template void back_propagate<40>(NetState<40>&, double, double, bool);
+template void back_propagate<100>(NetState<100>&, FirstLayerColumns<100>&, double, double, bool);
+template void back_propagate<40>(NetState<40>&, FirstLayerColumns<40>&, double, double, bool);
 
 void back_propagate(Workbench& w) {
     back_propagate(static_cast<NetState<max_units>&>(w), w.epsilon, w.momentum, w.turbo_ebp2 == 1);
+}
+
+void back_propagate(Workbench& w, FirstLayerColumns<max_units>& first) {
+    back_propagate(static_cast<NetState<max_units>&>(w), first, w.epsilon, w.momentum, w.turbo_ebp2 == 1);
 }

@@ -7,8 +7,7 @@
 #include <cstdint>
 
 #include "network.h"
-
-struct Workbench;
+#include "workbench.h"
 
 // example_error = |v| with v rounded to float.
 template <int N> void set_example_error(NetState<N>& net, double v);
@@ -28,5 +27,12 @@ inline void keep_largest_error(float& largest, float error) {
 template <int N>
 void back_propagate(NetState<N>& net, double epsilon, double momentum, bool with_momentum);
 
+// The same step with layer 1's weights (and changes) in the columns, for
+// the length of an epoch.
+template <int N>
+void back_propagate(NetState<N>& net, FirstLayerColumns<N>& first, double epsilon, double momentum,
+                    bool with_momentum);
+
 // KORVALE's step: its epsilon, and its momentum while turbo_ebp2 is on.
 void back_propagate(Workbench& w);
+void back_propagate(Workbench& w, FirstLayerColumns<max_units>& first);

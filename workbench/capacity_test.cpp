@@ -84,10 +84,10 @@ void check_forty_against_hundred(const std::string& form) {
 
         for (int epoch = 0; epoch != 3; ++epoch) {
             float small_error = 0, large_error = 0;
-            epoch_over_examples(*small, examples.get(), count, small_error, [] {},
-                                [&] { back_propagate(*small, 0.5, 0.5, s.momentum); });
-            epoch_over_examples(*large, examples.get(), count, large_error, [] {},
-                                [&] { back_propagate(*large, 0.5, 0.5, s.momentum); });
+            epoch_over_examples(*small, examples.get(), count, small_error, s.momentum, [] {},
+                                [&](auto& first) { back_propagate(*small, first, 0.5, 0.5, s.momentum); });
+            epoch_over_examples(*large, examples.get(), count, large_error, s.momentum, [] {},
+                                [&](auto& first) { back_propagate(*large, first, 0.5, 0.5, s.momentum); });
             ASSERT_EQ(bits(small_error), bits(large_error)) << name << ", epoch " << epoch;
             ASSERT_GT(small_error, 0.0f) << name;
         }
@@ -113,29 +113,44 @@ TEST(Capacity, FortyAndHundredTrainBitForBitAlike) {
 }
 
 // Beyond the used part nothing moves: the rows past the receiving size and,
-// in a smaller layer, the columns past the bias column keep what they held.
+// in a smaller layer, the columns past the bias column keep what they held,
+// whether the steps run one by one or in an epoch (which lays layer 1 out by
+// columns and back).
 TEST(Capacity, UnusedPartOfTheFortyUnitMatricesStaysAsItWas) {
-    auto net = std::make_unique<NetState<40>>();
-    const Shape s{5, 36, 6, 3, true};
-    for (auto* m : {&net->w1, &net->w2, &net->w3, &net->delta_w1, &net->delta_w2, &net->delta_w3})
-        for (auto& row : *m)
-            for (float& v : row) v = 7.0f;
-    set_up(*net, s);
-    const float example[8] = {0.1f, -0.2f, 0.3f, 0.9f, -1.0f, 0.2f, 0.8f, 0.4f};
-    for (int i = 0; i != 5; ++i) {
-        load_example(*net, example);
-        forward_pass(*net);
-        back_propagate(*net, 0.5, 0.5, true);
+    for (bool in_epoch : {false, true}) {
+        auto net = std::make_unique<NetState<40>>();
+        const Shape s{5, 36, 6, 3, true};
+        for (auto* m : {&net->w1, &net->w2, &net->w3, &net->delta_w1, &net->delta_w2, &net->delta_w3})
+            for (auto& row : *m)
+                for (float& v : row) v = 7.0f;
+        set_up(*net, s);
+        const float example[8] = {0.1f, -0.2f, 0.3f, 0.9f, -1.0f, 0.2f, 0.8f, 0.4f};
+        if (in_epoch) {
+            float examples[5 * 8];
+            for (int i = 0; i != 5 * 8; ++i) examples[i] = example[i % 8];
+            float error = 0;
+            epoch_over_examples(*net, examples, 5, error, true, [] {},
+                                [&](auto& first) { back_propagate(*net, first, 0.5, 0.5, true); });
+        } else {
+            for (int i = 0; i != 5; ++i) {
+                load_example(*net, example);
+                forward_pass(*net);
+                back_propagate(*net, 0.5, 0.5, true);
+            }
+        }
+        const std::string way = in_epoch ? "in an epoch" : "step by step";
+        EXPECT_EQ(net->w1[0][6], 7.0f) << way;
+        EXPECT_EQ(net->w1[36][0], 7.0f) << way;
+        EXPECT_EQ(net->w2[0][37], 7.0f) << way;
+        EXPECT_EQ(net->w2[5][39], 7.0f) << way;
+        EXPECT_EQ(net->w3[2][7], 7.0f) << way;
+        EXPECT_EQ(net->w3[3][0], 7.0f) << way;
+        EXPECT_EQ(net->delta_w1[35][6], 7.0f) << way;
+        EXPECT_EQ(net->delta_w1[36][0], 7.0f) << way;
+        EXPECT_EQ(net->delta_w3[2][7], 7.0f) << way;
+        EXPECT_NE(net->w3[2][6], 7.0f) << way;   // the bias weight of the last output moved
+        EXPECT_NE(net->w1[35][5], 7.0f) << way;  // and that of the last hidden-1 unit
     }
-    EXPECT_EQ(net->w1[0][6], 7.0f);
-    EXPECT_EQ(net->w1[36][0], 7.0f);
-    EXPECT_EQ(net->w2[0][37], 7.0f);
-    EXPECT_EQ(net->w2[5][39], 7.0f);
-    EXPECT_EQ(net->w3[2][7], 7.0f);
-    EXPECT_EQ(net->w3[3][0], 7.0f);
-    EXPECT_EQ(net->delta_w1[35][6], 7.0f);
-    EXPECT_EQ(net->delta_w3[2][7], 7.0f);
-    EXPECT_NE(net->w3[2][6], 7.0f);  // the bias weight of the last output moved
 }
 
 }  // namespace

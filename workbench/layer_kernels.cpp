@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 // The AVX2 forms need a target pragma: GCC's, or clang's attribute pragma.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -108,15 +109,20 @@ struct Forms {
     decltype(&baseline::weighted_sums) sums;
     decltype(&baseline::back_layer) back;
     decltype(&baseline::fast_logistics) logistics;
+    decltype(&baseline::column_sums) column_sums;
+    decltype(&baseline::column_update) column_update;
 };
 
 Forms forms_of(KernelForm form) {
 #if HAVE_AVX2_FORMS
     if (form == KernelForm::avx2_fma)
-        return {form, avx2_fma::weighted_sums, avx2_fma::back_layer, avx2_fma::fast_logistics};
-    if (form == KernelForm::avx2) return {form, avx2::weighted_sums, avx2::back_layer, avx2::fast_logistics};
+        return {form, avx2_fma::weighted_sums, avx2_fma::back_layer, avx2_fma::fast_logistics, avx2_fma::column_sums,
+                avx2_fma::column_update};
+    if (form == KernelForm::avx2) return {form, avx2::weighted_sums, avx2::back_layer, avx2::fast_logistics, avx2::column_sums,
+                avx2::column_update};
 #endif
-    return {KernelForm::baseline, baseline::weighted_sums, baseline::back_layer, baseline::fast_logistics};
+    return {KernelForm::baseline, baseline::weighted_sums, baseline::back_layer, baseline::fast_logistics, baseline::column_sums,
+                baseline::column_update};
 }
 
 KernelForm best_form() {
@@ -136,6 +142,15 @@ void weighted_sums(const float* w, int stride, int rows, const float* in, int n_
 void back_layer(float* w, float* dw, int stride, int rows, const float* deltas, float* sums, const float* a,
                 int n_cols, double epsilon, double momentum) {
     forms.back(w, dw, stride, rows, deltas, sums, a, n_cols, epsilon, momentum);
+}
+
+void column_sums(const float* c, int stride, int rows, const float* in, int n_cols, float* sums) {
+    forms.column_sums(c, stride, rows, in, n_cols, sums);
+}
+
+void column_update(float* c, float* dc, int stride, int rows, const float* deltas, const float* a, int n_cols,
+                   double epsilon, double momentum) {
+    forms.column_update(c, dc, stride, rows, deltas, a, n_cols, epsilon, momentum);
 }
 
 int fast_logistics(const float* sums, int n, const float* temp, float* out, unsigned char* left) {

@@ -23,6 +23,11 @@ constexpr int max_kernel_columns = 101;
 // addition. The rows up to the next multiple of four must be readable.
 void weighted_sums(const float* w, int stride, int rows, const float* in, int n_cols, float* sums);
 
+// The same sums with the weights laid out column by column: column j of the
+// `rows` units starts at c + j x stride, and stride, at least rows, leaves room
+// for whole fours.
+void column_sums(const float* c, int stride, int rows, const float* in, int n_cols, float* sums);
+
 // Back-propagation through one layer of `rows` receiving units (rows of `w`,
 // `stride` floats apart) whose deltas are given. For each unit k in order,
 // with d = deltas[k] and g = epsilon x d, and each column j from 0 to
@@ -34,6 +39,12 @@ void weighted_sums(const float* w, int stride, int rows, const float* in, int n_
 // they hold.
 void back_layer(float* w, float* dw, int stride, int rows, const float* deltas, float* sums, const float* a,
                 int n_cols, double epsilon, double momentum);
+
+// back_layer without error sums for weights laid out as column_sums reads
+// them, the changes `dc` (when given) laid out the same way; the room past
+// the last unit of a column stays as it is.
+void column_update(float* c, float* dc, int stride, int rows, const float* deltas, const float* a, int n_cols,
+                   double epsilon, double momentum);
 
 // The logistic 1/(1 + e^x) of n sums s, x = -s, or x = -s/temp where temp is
 // given (and not 0), rounded to float: out[k] for every unit whose result a

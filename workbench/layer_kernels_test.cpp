@@ -1,8 +1,8 @@
 // The layer loops against one-unit-at-a-time loops written here from the
 // rules, in every compiled form the processor runs, over the sizes that exercise every block and
 // tail (1 to 100 rows, 1 to 101 columns, the two programs' strides and
-// another), with values that include zeros, subnormal floats, the largest
-// floats, infinities and NaN.
+// another, and the weights laid out by rows and by columns), with values that
+// include zeros, subnormal floats, the largest floats, infinities and NaN.
 #include "layer_kernels.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ struct Shape {
 std::vector<Shape> shapes() {
     std::vector<Shape> v;
     for (int stride : {101, 41, 19})
-        for (int rows : {1, 3, 4, 5, 13, 31, 32, 33, 36, 100})
+        for (int rows : {1, 3, 4, 5, 13, 31, 32, 33, 36, 52, 53, 97, 100})
             for (int n_cols : {1, 2, 3, 4, 5, 8, 9, 17, 40, 41, 101})
                 if (n_cols <= stride && rows <= (stride == 101 ? 100 : 40)) v.push_back({rows, n_cols, stride});
     return v;
@@ -81,16 +81,24 @@ void check_sums(const Shape& sh, bool extremes) {
             s = static_cast<float>(static_cast<double>(s) + static_cast<double>(w[k * sh.stride + j]) * in[j]);
         expected[k] = s;
     }
-    for (KernelForm form : available_kernel_forms()) {
-        const KernelForm before = use_kernel_form(form);
-        std::vector<float> sums(sh.rows + 1, 7.0f);
-        weighted_sums(w.data(), sh.stride, sh.rows, in.data(), sh.n_cols, sums.data());
-        use_kernel_form(before);
-        for (int k = 0; k < sh.rows; ++k)
-            ASSERT_TRUE(same(sums[k], expected[k]))
-                << name(sh, extremes, form) << ": unit " << k << " " << sums[k] << " vs " << expected[k];
-        EXPECT_EQ(sums[sh.rows], 7.0f) << name(sh, extremes, form) << ": written past the last unit";
-    }
+    // The same weights column by column; the room past the last unit holds
+    // values of its own, which must not reach any sum.
+    const int room = (sh.rows + 3) / 4 * 4;
+    std::vector<float> c(static_cast<size_t>(room) * sh.n_cols);
+    for (int j = 0; j < sh.n_cols; ++j)
+        for (int k = 0; k < room; ++k) c[j * room + k] = k < sh.rows ? w[k * sh.stride + j] : val.next();
+    for (KernelForm form : available_kernel_forms())
+        for (bool by_columns : {false, true}) {
+            const KernelForm before = use_kernel_form(form);
+            std::vector<float> sums(sh.rows + 1, 7.0f);
+            if (by_columns) column_sums(c.data(), room, sh.rows, in.data(), sh.n_cols, sums.data());
+            else weighted_sums(w.data(), sh.stride, sh.rows, in.data(), sh.n_cols, sums.data());
+            use_kernel_form(before);
+            const std::string where = name(sh, extremes, form) + (by_columns ? ", by columns" : "");
+            for (int k = 0; k < sh.rows; ++k)
+                ASSERT_TRUE(same(sums[k], expected[k])) << where << ": unit " << k << " " << sums[k] << " vs " << expected[k];
+            EXPECT_EQ(sums[sh.rows], 7.0f) << where << ": written past the last unit";
+        }
 }
 
 TEST(WeightedSums, EveryUnitAsSummedOneColumnAfterAnother) {
@@ -126,6 +134,38 @@ void reference_back(Layer& l, const Shape& sh, bool momentum, bool with_sums, do
     }
 }
 
+// The update of the same layer laid out column by column, the room past the
+// last unit of each column filled with values that must stay as they are.
+void check_column_update(const Layer& start, const Layer& expected, const Shape& sh, bool extremes, bool momentum,
+                         double epsilon, double m) {
+    const int room = (sh.rows + 3) / 4 * 4;
+    const size_t size = static_cast<size_t>(room) * sh.n_cols;
+    std::vector<float> c0(size), dc0(size), c1(size), dc1(size);
+    Values val{static_cast<uint32_t>(sh.rows + sh.n_cols), extremes};
+    for (int j = 0; j < sh.n_cols; ++j)
+        for (int k = 0; k < room; ++k) {
+            const size_t at = static_cast<size_t>(j) * room + k;
+            const size_t row_at = static_cast<size_t>(k) * sh.stride + j;
+            c0[at] = k < sh.rows ? start.w[row_at] : val.next();
+            dc0[at] = k < sh.rows ? start.dw[row_at] : val.next();
+            c1[at] = k < sh.rows ? expected.w[row_at] : c0[at];
+            dc1[at] = k < sh.rows ? expected.dw[row_at] : dc0[at];
+        }
+    for (KernelForm form : available_kernel_forms()) {
+        std::vector<float> c = c0, dc = dc0;
+        const KernelForm before = use_kernel_form(form);
+        column_update(c.data(), momentum ? dc.data() : nullptr, room, sh.rows, start.deltas.data(), start.a.data(),
+                      sh.n_cols, epsilon, m);
+        use_kernel_form(before);
+        const std::string where =
+            name(sh, extremes, form) + ", by columns" + (momentum ? ", momentum " + std::to_string(m) : "");
+        for (size_t i = 0; i < size; ++i) {
+            ASSERT_TRUE(same(c[i], c1[i])) << where << ": weight " << i % room << " of column " << i / room;
+            ASSERT_TRUE(same(dc[i], dc1[i])) << where << ": change " << i % room << " of column " << i / room;
+        }
+    }
+}
+
 // m: the momentum coefficient, a float value (whose products with the
 // changes are exact) or not.
 void check_back(const Shape& sh, bool extremes, bool momentum, bool with_sums, double m) {
@@ -157,6 +197,7 @@ void check_back(const Shape& sh, bool extremes, bool momentum, bool with_sums, d
         for (size_t j = 0; j < got.sums.size(); ++j)
             ASSERT_TRUE(same(got.sums[j], expected.sums[j])) << where << ": sum " << j;
     }
+    if (!with_sums) check_column_update(start, expected, sh, extremes, momentum, epsilon, m);
 }
 
 TEST(BackLayer, EveryWeightAndSumAsByTheRuleOneAfterAnother) {

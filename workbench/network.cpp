@@ -79,10 +79,9 @@ void activate(NetState<N>& net, const float* sums, float* out, int n) {
     net.func_res = out[n - 1];
 }
 
-}  // namespace
-
-template <int N>
-void forward_pass(NetState<N>& net) {
+// The three layers in turn, layer 1's sums from sums_1(sums).
+template <int N, class FirstSums>
+void forward_with(NetState<N>& net, FirstSums&& sums_1) {
     for (int k = 0; k != net.nh1; ++k) net.h1[k] = 0;
     net.h1[net.nh1] = 1.0f;
     for (int k = 0; k != net.nh2; ++k) net.h2[k] = 0;
@@ -94,12 +93,46 @@ void forward_pass(NetState<N>& net) {
     // go four units at a time and may read the rows up to the next four.
     static_assert(N % 4 == 0);
     float sums[N];
-    weighted_sums(net.w1[0], N + 1, net.nh1, net.x, net.nx + 1, sums);
+    sums_1(sums);
     activate(net, sums, net.h1, net.nh1);
     weighted_sums(net.w2[0], N + 1, net.nh2, net.h1, net.nh1 + 1, sums);
     activate(net, sums, net.h2, net.nh2);
     weighted_sums(net.w3[0], N + 1, net.ny, net.h2, net.nh2 + 1, sums);
     activate(net, sums, net.y, net.ny);
+}
+
+}  // namespace
+
+template <int N>
+void forward_pass(NetState<N>& net) {
+    forward_with(net, [&net](float* sums) { weighted_sums(net.w1[0], N + 1, net.nh1, net.x, net.nx + 1, sums); });
+}
+
+template <int N>
+void forward_pass(NetState<N>& net, const FirstLayerColumns<N>& first) {
+    forward_with(net, [&](float* sums) { column_sums(first.w, first.stride, net.nh1, net.x, first.n_cols, sums); });
+}
+
+template <int N>
+void take_columns(FirstLayerColumns<N>& c, const NetState<N>& net, bool with_changes) {
+    c.stride = (net.nh1 + 3) / 4 * 4;
+    c.n_cols = net.nx + 1;
+    c.with_changes = with_changes;
+    for (int j = 0; j != c.n_cols; ++j)
+        for (int k = 0; k != c.stride; ++k) {
+            const bool unit = k < net.nh1;
+            c.w[j * c.stride + k] = unit ? net.w1[k][j] : 0.0f;
+            if (with_changes) c.dw[j * c.stride + k] = unit ? net.delta_w1[k][j] : 0.0f;
+        }
+}
+
+template <int N>
+void write_back(const FirstLayerColumns<N>& c, NetState<N>& net) {
+    for (int k = 0; k != net.nh1; ++k)
+        for (int j = 0; j != c.n_cols; ++j) {
+            net.w1[k][j] = c.w[j * c.stride + k];
+            if (c.with_changes) net.delta_w1[k][j] = c.dw[j * c.stride + k];
+        }
 }
 
 float weight_from_draws(float a, float b) {
@@ -139,6 +172,9 @@ void randomize_weights(NetState<N>& net) {
     template void sigmoid<N>(NetState<N>&, float);                       \
     template void sigmoid_with_temperature<N>(NetState<N>&, float, float); \
     template void forward_pass<N>(NetState<N>&);                         \
+    template void forward_pass<N>(NetState<N>&, const FirstLayerColumns<N>&); \
+    template void take_columns<N>(FirstLayerColumns<N>&, const NetState<N>&, bool); \
+    template void write_back<N>(const FirstLayerColumns<N>&, NetState<N>&); \
     template void randomize_weights<N>(NetState<N>&);
 
 INSTANTIATE(100)

@@ -18,11 +18,11 @@ void update_temperature(Workbench& w) {
 void train_epoch(Workbench& w) {
     const int count = examples_that_fit(w.examples_number, w.nx + w.ny, examples_capacity);
     epoch_over_examples(
-        w, w.examples, count, w.epoch_error,
+        w, w.examples, count, w.epoch_error, w.turbo_ebp2 == 1,
         [&w] {
             if (w.dynamic_temp_on) update_temperature(w);
         },
-        [&w] { back_propagate(w); });
+        [&w](FirstLayerColumns<max_units>& first) { back_propagate(w, first); });
 }
 
 void print_epoch_line(int16_t& epoch, int16_t& pause, float epoch_error) {
