@@ -111,18 +111,20 @@ struct Forms {
     decltype(&baseline::fast_logistics) logistics;
     decltype(&baseline::column_sums) column_sums;
     decltype(&baseline::column_update) column_update;
+    decltype(&baseline::rows_to_columns) rows_to_columns;
+    decltype(&baseline::columns_to_rows) columns_to_rows;
 };
 
 Forms forms_of(KernelForm form) {
 #if HAVE_AVX2_FORMS
     if (form == KernelForm::avx2_fma)
         return {form, avx2_fma::weighted_sums, avx2_fma::back_layer, avx2_fma::fast_logistics, avx2_fma::column_sums,
-                avx2_fma::column_update};
+                avx2_fma::column_update, avx2_fma::rows_to_columns, avx2_fma::columns_to_rows};
     if (form == KernelForm::avx2) return {form, avx2::weighted_sums, avx2::back_layer, avx2::fast_logistics, avx2::column_sums,
-                avx2::column_update};
+                avx2::column_update, avx2::rows_to_columns, avx2::columns_to_rows};
 #endif
     return {KernelForm::baseline, baseline::weighted_sums, baseline::back_layer, baseline::fast_logistics, baseline::column_sums,
-                baseline::column_update};
+                baseline::column_update, baseline::rows_to_columns, baseline::columns_to_rows};
 }
 
 KernelForm best_form() {
@@ -151,6 +153,14 @@ void column_sums(const float* c, int stride, int rows, const float* in, int n_co
 void column_update(float* c, float* dc, int stride, int rows, const float* deltas, const float* a, int n_cols,
                    double epsilon, double momentum) {
     forms.column_update(c, dc, stride, rows, deltas, a, n_cols, epsilon, momentum);
+}
+
+void rows_to_columns(const float* w, int stride, int rows, int n_cols, float* c, int cstride) {
+    forms.rows_to_columns(w, stride, rows, n_cols, c, cstride);
+}
+
+void columns_to_rows(const float* c, int cstride, int rows, int n_cols, float* w, int stride) {
+    forms.columns_to_rows(c, cstride, rows, n_cols, w, stride);
 }
 
 int fast_logistics(const float* sums, int n, const float* temp, float* out, unsigned char* left) {

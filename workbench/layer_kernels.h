@@ -46,6 +46,14 @@ void back_layer(float* w, float* dw, int stride, int rows, const float* deltas, 
 void column_update(float* c, float* dc, int stride, int rows, const float* deltas, const float* a, int n_cols,
                    double epsilon, double momentum);
 
+// The first n_cols weights of `rows` rows (`stride` apart) laid out by
+// columns (`cstride` apart, at least rows rounded up to four), and back. The
+// rows up to the next four must be readable; what they put in the room past
+// the last unit of a column is never used. The way back writes the rows' first
+// n_cols weights and nothing else.
+void rows_to_columns(const float* w, int stride, int rows, int n_cols, float* c, int cstride);
+void columns_to_rows(const float* c, int cstride, int rows, int n_cols, float* w, int stride);
+
 // The logistic 1/(1 + e^x) of n sums s, x = -s, or x = -s/temp where temp is
 // given (and not 0), rounded to float: out[k] for every unit whose result a
 // fast exponential settles beyond doubt, as the library's would round it.

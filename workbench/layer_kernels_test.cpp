@@ -211,6 +211,34 @@ TEST(BackLayer, EveryWeightAndSumAsByTheRuleOneAfterAnother) {
             }
 }
 
+// Rows to columns puts every used weight at its unit's place in its column,
+// and the way back restores exactly the rows' used part, nothing past it.
+TEST(LayerLayout, RowsToColumnsAndBackMoveEveryUsedWeightAndNothingElse) {
+    for (const Shape& sh : shapes())
+        for (int extra : {0, 8}) {
+            const int cstride = (sh.rows + 3) / 4 * 4 + extra;
+            Values val{static_cast<uint32_t>(sh.rows * 31 + sh.n_cols + extra), false};
+            std::vector<float> w(static_cast<size_t>((sh.rows + 3) / 4 * 4) * sh.stride);
+            for (float& v : w) v = val.next();
+            for (KernelForm form : available_kernel_forms()) {
+                const std::string where = name(sh, false, form) + ", column stride " + std::to_string(cstride);
+                std::vector<float> c(static_cast<size_t>(cstride) * sh.n_cols, 7.0f);
+                std::vector<float> back(w.size(), 9.0f);
+                const KernelForm before = use_kernel_form(form);
+                rows_to_columns(w.data(), sh.stride, sh.rows, sh.n_cols, c.data(), cstride);
+                columns_to_rows(c.data(), cstride, sh.rows, sh.n_cols, back.data(), sh.stride);
+                use_kernel_form(before);
+                for (int j = 0; j < sh.n_cols; ++j)
+                    for (int k = 0; k < sh.rows; ++k)
+                        ASSERT_EQ(bits(c[j * cstride + k]), bits(w[k * sh.stride + j])) << where << ": unit " << k << ", column " << j;
+                for (size_t i = 0; i < back.size(); ++i) {
+                    const bool used = static_cast<int>(i / sh.stride) < sh.rows && static_cast<int>(i % sh.stride) < sh.n_cols;
+                    ASSERT_EQ(bits(back[i]), bits(used ? w[i] : 9.0f)) << where << ": entry " << i << " of the rows";
+                }
+            }
+        }
+}
+
 // The processor runs the baseline form everywhere, and every form it is
 // offered falls back to the fastest it has when it lacks it.
 TEST(KernelForms, BaselineAlwaysRunsAndTheChoiceIsRestored) {

@@ -118,21 +118,14 @@ void take_columns(FirstLayerColumns<N>& c, const NetState<N>& net, bool with_cha
     c.stride = (net.nh1 + 3) / 4 * 4;
     c.n_cols = net.nx + 1;
     c.with_changes = with_changes;
-    for (int j = 0; j != c.n_cols; ++j)
-        for (int k = 0; k != c.stride; ++k) {
-            const bool unit = k < net.nh1;
-            c.w[j * c.stride + k] = unit ? net.w1[k][j] : 0.0f;
-            if (with_changes) c.dw[j * c.stride + k] = unit ? net.delta_w1[k][j] : 0.0f;
-        }
+    rows_to_columns(net.w1[0], N + 1, net.nh1, c.n_cols, c.w, c.stride);
+    if (with_changes) rows_to_columns(net.delta_w1[0], N + 1, net.nh1, c.n_cols, c.dw, c.stride);
 }
 
 template <int N>
 void write_back(const FirstLayerColumns<N>& c, NetState<N>& net) {
-    for (int k = 0; k != net.nh1; ++k)
-        for (int j = 0; j != c.n_cols; ++j) {
-            net.w1[k][j] = c.w[j * c.stride + k];
-            if (c.with_changes) net.delta_w1[k][j] = c.dw[j * c.stride + k];
-        }
+    columns_to_rows(c.w, c.stride, net.nh1, c.n_cols, net.w1[0], N + 1);
+    if (c.with_changes) columns_to_rows(c.dw, c.stride, net.nh1, c.n_cols, net.delta_w1[0], N + 1);
 }
 
 float weight_from_draws(float a, float b) {

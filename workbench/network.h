@@ -69,7 +69,7 @@ struct FirstLayerColumns {
     float dw[(N + 1) * N];
 };
 
-// The columns of net's w1 (and delta_w1 when with_changes), the room zero.
+// The columns of net's w1 (and delta_w1 when with_changes).
 template <int N> void take_columns(FirstLayerColumns<N>& c, const NetState<N>& net, bool with_changes);
 // w1 (and delta_w1 when taken) as the columns hold them.
 template <int N> void write_back(const FirstLayerColumns<N>& c, NetState<N>& net);
