@@ -35,6 +35,8 @@ ALWAYS_INLINE v4df fast_madd(v4df a, v4df b, v4df c) { return a * b + c; }
 ALWAYS_INLINE int taken_bits(v4di v) {
     return static_cast<int>((v[0] & 1) | (v[1] & 2) | (v[2] & 4) | (v[3] & 8));
 }
+constexpr bool has_float_madd = false;
+ALWAYS_INLINE v4sf float_madd(v4sf a, v4sf b, v4sf c) { return a * b + c; }  // never called
 
 #include "layer_kernels.inc"
 
@@ -56,6 +58,8 @@ ALWAYS_INLINE v4df exact_madd(v4df a, v4df b, v4df c) { return a * b + c; }
 ALWAYS_INLINE double exact_madd(double a, double b, double c) { return a * b + c; }
 ALWAYS_INLINE v4df fast_madd(v4df a, v4df b, v4df c) { return a * b + c; }
 ALWAYS_INLINE int taken_bits(v4di v) { return _mm256_movemask_pd(reinterpret_cast<__m256d>(v)); }
+constexpr bool has_float_madd = false;
+ALWAYS_INLINE v4sf float_madd(v4sf a, v4sf b, v4sf c) { return a * b + c; }  // never called
 
 #include "layer_kernels.inc"
 
@@ -81,6 +85,11 @@ ALWAYS_INLINE double exact_madd(double a, double b, double c) { return __builtin
 // Where only closeness counts (the fast exponential), fused all the same.
 ALWAYS_INLINE v4df fast_madd(v4df a, v4df b, v4df c) { return exact_madd(a, b, c); }
 ALWAYS_INLINE int taken_bits(v4di v) { return _mm256_movemask_pd(reinterpret_cast<__m256d>(v)); }
+constexpr bool has_float_madd = true;
+ALWAYS_INLINE v4sf float_madd(v4sf a, v4sf b, v4sf c) {
+    return reinterpret_cast<v4sf>(
+        _mm_fmadd_ps(reinterpret_cast<__m128>(a), reinterpret_cast<__m128>(b), reinterpret_cast<__m128>(c)));
+}
 
 #include "layer_kernels.inc"
 

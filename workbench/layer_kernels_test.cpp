@@ -9,6 +9,7 @@
 
 #include "network.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -106,6 +107,40 @@ TEST(WeightedSums, EveryUnitAsSummedOneColumnAfterAnother) {
         for (bool extremes : {false, true}) {
             check_sums(s, extremes);
             if (HasFatalFailure()) return;
+        }
+}
+
+// A sum whose double lies exactly on a midpoint between two floats, though
+// the exact sum lies just below it: (1 + 2^-23) + 2^-24(1 + 2^-23)(1 - 2^-23)
+// is 1 + 3 x 2^-24 - 2^-70. In double that is the midpoint, which rounds to
+// the even float 1 + 2^-22; rounded once, as a float multiply-add would, it
+// is 1 + 2^-23. The unit with that sum sits at each place of a small layer
+// and of a larger one, by rows and by columns.
+TEST(WeightedSums, ASumOnAMidpointInDoubleRoundsAsTheDoubleDoes) {
+    const float w0 = 1.0f + 0x1p-23f, w1 = 0x1p-24f * (1.0f + 0x1p-23f), a1 = 1.0f - 0x1p-23f;
+    const float in[2] = {1.0f, a1};
+    ASSERT_EQ(std::fma(w1, a1, w0), 1.0f + 0x1p-23f) << "the case no longer tells the two roundings apart";
+    for (int rows : {1, 4, 5, 8, 9, 40})
+        for (int unit = 0; unit < rows; unit += std::max(1, rows / 3)) {
+            const int stride = 3, room = (rows + 3) / 4 * 4;
+            std::vector<float> w(static_cast<size_t>(room) * stride, 0.25f), c(static_cast<size_t>(room) * 2, 0.25f);
+            w[unit * stride] = c[unit] = w0;
+            w[unit * stride + 1] = c[room + unit] = w1;
+            for (KernelForm form : available_kernel_forms())
+                for (bool by_columns : {false, true}) {
+                    std::vector<float> sums(rows, 0.0f);
+                    const KernelForm before = use_kernel_form(form);
+                    if (by_columns) column_sums(c.data(), room, rows, in, 2, sums.data());
+                    else weighted_sums(w.data(), stride, rows, in, 2, sums.data());
+                    use_kernel_form(before);
+                    const std::string where = std::to_string(rows) + " rows, unit " + std::to_string(unit) + ", " +
+                                              kernel_form_name(form) + (by_columns ? ", by columns" : "");
+                    EXPECT_EQ(bits(sums[unit]), bits(1.0f + 0x1p-22f)) << where;
+                    const int other = unit == 0 ? rows - 1 : 0;
+                    if (other != unit) {
+                        EXPECT_EQ(sums[other], static_cast<float>(0.25 + 0.25 * a1)) << where;
+                    }
+                }
         }
 }
 
