@@ -37,6 +37,7 @@ ALWAYS_INLINE int taken_bits(v4di v) {
 }
 constexpr bool has_float_madd = false;
 ALWAYS_INLINE v4sf float_madd(v4sf a, v4sf b, v4sf c) { return a * b + c; }  // never called
+constexpr bool eight_wide = false;
 
 #include "layer_kernels.inc"
 
@@ -60,6 +61,7 @@ ALWAYS_INLINE v4df fast_madd(v4df a, v4df b, v4df c) { return a * b + c; }
 ALWAYS_INLINE int taken_bits(v4di v) { return _mm256_movemask_pd(reinterpret_cast<__m256d>(v)); }
 constexpr bool has_float_madd = false;
 ALWAYS_INLINE v4sf float_madd(v4sf a, v4sf b, v4sf c) { return a * b + c; }  // never called
+constexpr bool eight_wide = true;
 
 #include "layer_kernels.inc"
 
@@ -86,6 +88,7 @@ ALWAYS_INLINE double exact_madd(double a, double b, double c) { return __builtin
 ALWAYS_INLINE v4df fast_madd(v4df a, v4df b, v4df c) { return exact_madd(a, b, c); }
 ALWAYS_INLINE int taken_bits(v4di v) { return _mm256_movemask_pd(reinterpret_cast<__m256d>(v)); }
 constexpr bool has_float_madd = true;
+constexpr bool eight_wide = true;
 ALWAYS_INLINE v4sf float_madd(v4sf a, v4sf b, v4sf c) {
     return reinterpret_cast<v4sf>(
         _mm_fmadd_ps(reinterpret_cast<__m128>(a), reinterpret_cast<__m128>(b), reinterpret_cast<__m128>(c)));
