@@ -77,7 +77,8 @@ void back_propagate(NetState<N>& w, FirstLayerColumns<N>& first, double epsilon,
                     bool with_momentum) {
     back_propagate_with(w, epsilon, momentum, with_momentum, [&](const float* delta) {
         column_update(first.w, with_momentum ? first.dw : nullptr, first.stride, w.nh1, delta, w.x, first.n_cols,
-                      epsilon, momentum);
+                      epsilon, momentum, first.next ? first.next_x : nullptr, first.next_sums);
+        first.sums_ready = first.next;
     });
 }
 

@@ -163,8 +163,8 @@ void column_sums(const float* c, int stride, int rows, const float* in, int n_co
 }
 
 void column_update(float* c, float* dc, int stride, int rows, const float* deltas, const float* a, int n_cols,
-                   double epsilon, double momentum) {
-    forms.column_update(c, dc, stride, rows, deltas, a, n_cols, epsilon, momentum);
+                   double epsilon, double momentum, const float* next_in, float* next_sums) {
+    forms.column_update(c, dc, stride, rows, deltas, a, n_cols, epsilon, momentum, next_in, next_sums);
 }
 
 void rows_to_columns(const float* w, int stride, int rows, int n_cols, float* c, int cstride) {

@@ -17,6 +17,10 @@
 // The widest row a loop takes: a full layer of 100 units and its bias.
 constexpr int max_kernel_columns = 101;
 
+// A layer of at most this many units is small: the time of its sums is the
+// length of their chains, which run in float where the processor can.
+constexpr int small_layer_rows = 8;
+
 // The weighted sums of `rows` units whose weight rows start `stride` floats
 // apart at `w`: sums[k] = sum over j of w[k][j] x in[j], j from 0 to
 // n_cols - 1 (at most max_kernel_columns), rounded to float after every
@@ -42,9 +46,12 @@ void back_layer(float* w, float* dw, int stride, int rows, const float* deltas, 
 
 // back_layer without error sums for weights laid out as column_sums reads
 // them, the changes `dc` (when given) laid out the same way; the room past
-// the last unit of a column stays as it is.
+// the last unit of a column stays as it is. When `next_in` is given, also the
+// sums of the new weights with those inputs into next_sums, as column_sums
+// would give them: the next example's sums, formed while the weights are at
+// hand.
 void column_update(float* c, float* dc, int stride, int rows, const float* deltas, const float* a, int n_cols,
-                   double epsilon, double momentum);
+                   double epsilon, double momentum, const float* next_in = nullptr, float* next_sums = nullptr);
 
 // The first n_cols weights of `rows` rows (`stride` apart) laid out by
 // columns (`cstride` apart, at least rows rounded up to four), and back. The

@@ -186,19 +186,33 @@ void check_column_update(const Layer& start, const Layer& expected, const Shape&
             c1[at] = k < sh.rows ? expected.w[row_at] : c0[at];
             dc1[at] = k < sh.rows ? expected.dw[row_at] : dc0[at];
         }
-    for (KernelForm form : available_kernel_forms()) {
-        std::vector<float> c = c0, dc = dc0;
-        const KernelForm before = use_kernel_form(form);
-        column_update(c.data(), momentum ? dc.data() : nullptr, room, sh.rows, start.deltas.data(), start.a.data(),
-                      sh.n_cols, epsilon, m);
-        use_kernel_form(before);
-        const std::string where =
-            name(sh, extremes, form) + ", by columns" + (momentum ? ", momentum " + std::to_string(m) : "");
-        for (size_t i = 0; i < size; ++i) {
-            ASSERT_TRUE(same(c[i], c1[i])) << where << ": weight " << i % room << " of column " << i / room;
-            ASSERT_TRUE(same(dc[i], dc1[i])) << where << ": change " << i % room << " of column " << i / room;
-        }
+    // The next inputs' sums of the new weights, by the rule.
+    std::vector<float> next_in(sh.n_cols), expected_next(sh.rows);
+    for (float& v : next_in) v = val.next();
+    for (int k = 0; k < sh.rows; ++k) {
+        float s = 0.0f;
+        for (int j = 0; j < sh.n_cols; ++j)
+            s = static_cast<float>(static_cast<double>(s) + static_cast<double>(c1[j * room + k]) * next_in[j]);
+        expected_next[k] = s;
     }
+    for (KernelForm form : available_kernel_forms())
+        for (bool with_next : {false, true}) {
+            std::vector<float> c = c0, dc = dc0, next_sums(sh.rows + 1, 7.0f);
+            const KernelForm before = use_kernel_form(form);
+            column_update(c.data(), momentum ? dc.data() : nullptr, room, sh.rows, start.deltas.data(), start.a.data(),
+                          sh.n_cols, epsilon, m, with_next ? next_in.data() : nullptr, next_sums.data());
+            use_kernel_form(before);
+            const std::string where = name(sh, extremes, form) + ", by columns" +
+                                      (momentum ? ", momentum " + std::to_string(m) : "") +
+                                      (with_next ? ", next sums" : "");
+            for (size_t i = 0; i < size; ++i) {
+                ASSERT_TRUE(same(c[i], c1[i])) << where << ": weight " << i % room << " of column " << i / room;
+                ASSERT_TRUE(same(dc[i], dc1[i])) << where << ": change " << i % room << " of column " << i / room;
+            }
+            for (int k = 0; k < sh.rows; ++k)
+                ASSERT_TRUE(same(next_sums[k], with_next ? expected_next[k] : 7.0f)) << where << ": next sum " << k;
+            EXPECT_EQ(next_sums[sh.rows], 7.0f) << where << ": written past the last unit";
+        }
 }
 
 // m: the momentum coefficient, a float value (whose products with the

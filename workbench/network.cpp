@@ -110,7 +110,12 @@ void forward_pass(NetState<N>& net) {
 
 template <int N>
 void forward_pass(NetState<N>& net, const FirstLayerColumns<N>& first) {
-    forward_with(net, [&](float* sums) { column_sums(first.w, first.stride, net.nh1, net.x, first.n_cols, sums); });
+    forward_with(net, [&](float* sums) {
+        if (first.sums_ready)
+            for (int k = 0; k != net.nh1; ++k) sums[k] = first.next_sums[k];
+        else
+            column_sums(first.w, first.stride, net.nh1, net.x, first.n_cols, sums);
+    });
 }
 
 template <int N>

@@ -67,6 +67,13 @@ struct FirstLayerColumns {
     bool with_changes = false;
     float w[(N + 1) * N];
     float dw[(N + 1) * N];
+    // While the epoch has a next example: its inputs, the bias 1 last. The
+    // update of layer 1 then forms the next forward pass's sums of layer 1
+    // as it goes, and marks them ready.
+    bool next = false;
+    float next_x[N + 1];
+    bool sums_ready = false;
+    float next_sums[N];
 };
 
 // The columns of net's w1 (and delta_w1 when with_changes).
@@ -74,7 +81,8 @@ template <int N> void take_columns(FirstLayerColumns<N>& c, const NetState<N>& n
 // w1 (and delta_w1 when taken) as the columns hold them.
 template <int N> void write_back(const FirstLayerColumns<N>& c, NetState<N>& net);
 
-// forward_pass with layer 1's weights read from the columns.
+// forward_pass with layer 1's weights read from the columns, or its sums
+// taken as the update formed them when they are ready.
 template <int N> void forward_pass(NetState<N>& net, const FirstLayerColumns<N>& first);
 
 // Every used weight of w3, w2, w1 drawn in [-1, 1] from the generator.

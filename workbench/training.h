@@ -8,6 +8,7 @@
 #include "backprop.h"
 #include "counters.h"
 #include "examples.h"
+#include "layer_kernels.h"
 #include "network.h"
 
 struct Workbench;
@@ -26,11 +27,19 @@ inline void epoch_over_examples(NetState<N>& net, const float* examples, int cou
     // Large; one for the whole run rather than on the stack.
     static FirstLayerColumns<N> first;
     take_columns(first, net, with_changes);
+    first.sums_ready = false;
     const float* example = examples;
     for (int e = 0; e != count; ++e, example += width) {
         load_example(net, example);
         before_forward();
         forward_pass(net, first);
+        first.sums_ready = false;
+        // A small layer's own sums, chains in float, are quicker.
+        first.next = e + 1 != count && net.nh1 > small_layer_rows;
+        if (first.next) {
+            for (int j = 0; j != net.nx; ++j) first.next_x[j] = example[width + j];
+            first.next_x[net.nx] = 1.0f;
+        }
         back(first);
         keep_largest_error(epoch_error, net.example_error);
     }
