@@ -127,17 +127,21 @@ struct Forms {
     decltype(&baseline::columns_to_rows) columns_to_rows;
 };
 
+// Every loop of one compiled form.
+#define FORM_OF(ns)                                                                                       \
+    Forms{form, ns::weighted_sums, ns::back_layer, ns::fast_logistics, ns::column_sums, ns::column_update, \
+          ns::rows_to_columns, ns::columns_to_rows}
+
 Forms forms_of(KernelForm form) {
 #if HAVE_AVX2_FORMS
-    if (form == KernelForm::avx2_fma)
-        return {form, avx2_fma::weighted_sums, avx2_fma::back_layer, avx2_fma::fast_logistics, avx2_fma::column_sums,
-                avx2_fma::column_update, avx2_fma::rows_to_columns, avx2_fma::columns_to_rows};
-    if (form == KernelForm::avx2) return {form, avx2::weighted_sums, avx2::back_layer, avx2::fast_logistics, avx2::column_sums,
-                avx2::column_update, avx2::rows_to_columns, avx2::columns_to_rows};
+    if (form == KernelForm::avx2_fma) return FORM_OF(avx2_fma);
+    if (form == KernelForm::avx2) return FORM_OF(avx2);
 #endif
-    return {KernelForm::baseline, baseline::weighted_sums, baseline::back_layer, baseline::fast_logistics, baseline::column_sums,
-                baseline::column_update, baseline::rows_to_columns, baseline::columns_to_rows};
+    form = KernelForm::baseline;
+    return FORM_OF(baseline);
 }
+
+#undef FORM_OF
 
 KernelForm best_form() {
     for (KernelForm f : {KernelForm::avx2_fma, KernelForm::avx2})

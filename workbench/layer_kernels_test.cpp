@@ -97,7 +97,8 @@ void check_sums(const Shape& sh, bool extremes) {
             use_kernel_form(before);
             const std::string where = name(sh, extremes, form) + (by_columns ? ", by columns" : "");
             for (int k = 0; k < sh.rows; ++k)
-                ASSERT_TRUE(same(sums[k], expected[k])) << where << ": unit " << k << " " << sums[k] << " vs " << expected[k];
+                ASSERT_TRUE(same(sums[k], expected[k]))
+                    << where << ": unit " << k << " " << sums[k] << " vs " << expected[k];
             EXPECT_EQ(sums[sh.rows], 7.0f) << where << ": written past the last unit";
         }
 }
@@ -279,9 +280,11 @@ TEST(LayerLayout, RowsToColumnsAndBackMoveEveryUsedWeightAndNothingElse) {
                 use_kernel_form(before);
                 for (int j = 0; j < sh.n_cols; ++j)
                     for (int k = 0; k < sh.rows; ++k)
-                        ASSERT_EQ(bits(c[j * cstride + k]), bits(w[k * sh.stride + j])) << where << ": unit " << k << ", column " << j;
+                        ASSERT_EQ(bits(c[j * cstride + k]), bits(w[k * sh.stride + j]))
+                            << where << ": unit " << k << ", column " << j;
                 for (size_t i = 0; i < back.size(); ++i) {
-                    const bool used = static_cast<int>(i / sh.stride) < sh.rows && static_cast<int>(i % sh.stride) < sh.n_cols;
+                    const bool used =
+                        static_cast<int>(i / sh.stride) < sh.rows && static_cast<int>(i % sh.stride) < sh.n_cols;
                     ASSERT_EQ(bits(back[i]), bits(used ? w[i] : 9.0f)) << where << ": entry " << i << " of the rows";
                 }
             }
