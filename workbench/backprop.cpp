@@ -25,11 +25,6 @@ template int16_t exceeds_example_error<40>(const NetState<40>&, double);
 
 namespace {
 
-// The delta of a hidden unit from its back-propagated error sum.
-inline float hidden_delta(float sum, float h) {
-    return static_cast<float>(static_cast<double>(sum) * h * (1.0 - static_cast<double>(h)));
-}
-
 // The step through w3 and w2, then update_1(delta) with layer 1's deltas.
 template <int N, class FirstUpdate>
 void back_propagate_with(NetState<N>& w, double epsilon, double momentum, bool with_momentum,
@@ -55,10 +50,10 @@ void back_propagate_with(NetState<N>& w, double epsilon, double momentum, bool w
     }
     back_layer(w.w3[0], with_momentum ? w.delta_w3[0] : nullptr, stride, w.ny, delta, sum2, w.h2, w.nh2 + 1, epsilon,
                momentum);
-    for (int k = 0; k != w.nh2; ++k) delta[k] = hidden_delta(sum2[k], w.h2[k]);
+    hidden_deltas(sum2, w.h2, w.nh2, delta);
     back_layer(w.w2[0], with_momentum ? w.delta_w2[0] : nullptr, stride, w.nh2, delta, sum1, w.h1, w.nh1 + 1,
                epsilon, momentum);
-    for (int k = 0; k != w.nh1; ++k) delta[k] = hidden_delta(sum1[k], w.h1[k]);
+    hidden_deltas(sum1, w.h1, w.nh1, delta);
     update_1(delta);
 }
 

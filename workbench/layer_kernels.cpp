@@ -125,12 +125,13 @@ struct Forms {
     decltype(&baseline::column_update) column_update;
     decltype(&baseline::rows_to_columns) rows_to_columns;
     decltype(&baseline::columns_to_rows) columns_to_rows;
+    decltype(&baseline::hidden_deltas) hidden_deltas;
 };
 
 // Every loop of one compiled form.
 #define FORM_OF(ns)                                                                                       \
     Forms{form, ns::weighted_sums, ns::back_layer, ns::fast_logistics, ns::column_sums, ns::column_update, \
-          ns::rows_to_columns, ns::columns_to_rows}
+          ns::rows_to_columns, ns::columns_to_rows, ns::hidden_deltas}
 
 Forms forms_of(KernelForm form) {
 #if HAVE_AVX2_FORMS
@@ -178,6 +179,8 @@ void rows_to_columns(const float* w, int stride, int rows, int n_cols, float* c,
 void columns_to_rows(const float* c, int cstride, int rows, int n_cols, float* w, int stride) {
     forms.columns_to_rows(c, cstride, rows, n_cols, w, stride);
 }
+
+void hidden_deltas(const float* sums, const float* h, int n, float* deltas) { forms.hidden_deltas(sums, h, n, deltas); }
 
 int fast_logistics(const float* sums, int n, const float* temp, float* out, unsigned char* left) {
     return forms.logistics(sums, n, temp, out, left);

@@ -61,6 +61,10 @@ void column_update(float* c, float* dc, int stride, int rows, const float* delta
 void rows_to_columns(const float* w, int stride, int rows, int n_cols, float* c, int cstride);
 void columns_to_rows(const float* c, int cstride, int rows, int n_cols, float* w, int stride);
 
+// The deltas of n hidden units from their back-propagated error sums and
+// activations: sums[k] x h[k] x (1 - h[k]) in double, rounded to float.
+void hidden_deltas(const float* sums, const float* h, int n, float* deltas);
+
 // The logistic 1/(1 + e^x) of n sums s, x = -s, or x = -s/temp where temp is
 // given (and not 0), rounded to float: out[k] for every unit whose result a
 // fast exponential settles beyond doubt, as the library's would round it.

@@ -291,6 +291,32 @@ TEST(LayerLayout, RowsToColumnsAndBackMoveEveryUsedWeightAndNothingElse) {
         }
 }
 
+// Each hidden delta as the rule forms it in double, every length a layer can
+// have up to past two fours, ordinary and extreme values.
+TEST(HiddenDeltas, EachAsSumTimesHTimesOneMinusHInDouble) {
+    for (bool extremes : {false, true})
+        for (int n = 0; n <= 101; ++n) {
+            Values val{static_cast<uint32_t>(n * 13 + extremes), extremes};
+            std::vector<float> sums(n), h(n), expected(n);
+            for (int k = 0; k < n; ++k) {
+                sums[k] = val.next();
+                h[k] = val.next();
+                const double hk = h[k];
+                expected[k] = static_cast<float>(static_cast<double>(sums[k]) * hk * (1.0 - hk));
+            }
+            for (KernelForm form : available_kernel_forms()) {
+                std::vector<float> deltas(n + 1, 7.0f);
+                const KernelForm before = use_kernel_form(form);
+                hidden_deltas(sums.data(), h.data(), n, deltas.data());
+                use_kernel_form(before);
+                const std::string where =
+                    std::to_string(n) + " units, " + kernel_form_name(form) + (extremes ? ", extreme values" : "");
+                for (int k = 0; k < n; ++k) ASSERT_TRUE(same(deltas[k], expected[k])) << where << ": unit " << k;
+                EXPECT_EQ(deltas[n], 7.0f) << where << ": written past the last unit";
+            }
+        }
+}
+
 // The processor runs the baseline form everywhere, and every form it is
 // offered falls back to the fastest it has when it lacks it.
 TEST(KernelForms, BaselineAlwaysRunsAndTheChoiceIsRestored) {
