@@ -1,8 +1,8 @@
 #include "braille_presenter.h"
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -15,16 +15,6 @@ constexpr int colour_sgr[4] = {39, 92, 91, 93};
 
 constexpr char enter_picture[] = "\x1b[?1049h\x1b[H\x1b[2J";
 constexpr char leave_picture[] = "\x1b[0m\x1b[?1049l";
-
-void write_all(const char* s, std::size_t n) {
-    while (n > 0) {
-        ssize_t w = ::write(STDOUT_FILENO, s, n);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return;
-        s += w;
-        n -= static_cast<std::size_t>(w);
-    }
-}
 
 void append_utf8(std::string& out, unsigned code) {  // code below 0x10000
     if (code < 0x80) {
@@ -48,17 +38,6 @@ int cell_colour(const GraphicsScreen& screen, int row, int column) {
     return colour;
 }
 
-// A signal that ends the program must not leave the terminal in the picture.
-constexpr int fatal_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-struct sigaction previous_actions[4];
-
-void leave_on_signal(int sig) {
-    write_all(leave_picture, sizeof leave_picture - 1);
-    for (int i = 0; i < 4; ++i)
-        if (fatal_signals[i] == sig) sigaction(sig, &previous_actions[i], nullptr);
-    raise(sig);
-}
-
 }  // namespace
 
 unsigned braille_dots(const GraphicsScreen& screen, int row, int column) {
@@ -76,20 +55,24 @@ unsigned braille_dots(const GraphicsScreen& screen, int row, int column) {
     return dots;
 }
 
-std::string braille_picture(const GraphicsScreen& screen) {
-    std::string out;
+std::string braille_picture(const GraphicsScreen& screen, int columns, int rows) {
+    if (columns < 1 || columns > picture_columns) columns = picture_columns;
+    if (rows < 1 || rows > picture_rows) rows = picture_rows;
+    int first = screen.cursor_row - rows + 1;  // the top row shown
+    if (first < 0) first = 0;
+    std::string out = "\x1b[40m";  // every cell on black
     char position[32];
-    int sgr = -1;  // the colour in effect, -1 before the first
+    int sgr = -1;  // the foreground in effect, -1 before the first
     auto colour = [&](int want) {
         if (want == sgr) return;
         std::snprintf(position, sizeof position, "\x1b[%dm", want);
         out += position;
         sgr = want;
     };
-    for (int r = 0; r < picture_rows; ++r) {
-        std::snprintf(position, sizeof position, "\x1b[%d;1H", r + 1);
+    for (int r = first; r < first + rows; ++r) {
+        std::snprintf(position, sizeof position, "\x1b[%d;1H", r - first + 1);
         out += position;
-        for (int c = 0; c < picture_columns; ++c) {
+        for (int c = 0; c < columns; ++c) {
             if (c < text_columns && screen.text[r][c] != ' ') {
                 colour(colour_sgr[text_colour]);
                 out += screen.text[r][c];
@@ -106,7 +89,7 @@ std::string braille_picture(const GraphicsScreen& screen) {
     }
     // What the user types next is echoed in the text colour, at the text cursor.
     colour(colour_sgr[text_colour]);
-    std::snprintf(position, sizeof position, "\x1b[%d;%dH", screen.cursor_row + 1,
+    std::snprintf(position, sizeof position, "\x1b[%d;%dH", screen.cursor_row - first + 1,
                   screen.cursor_column + 1);
     out += position;
     return out;
@@ -114,26 +97,40 @@ std::string braille_picture(const GraphicsScreen& screen) {
 
 BraillePresenter::BraillePresenter() {
     std::fflush(stdout);
-    struct sigaction leave {};
-    leave.sa_handler = leave_on_signal;
-    sigemptyset(&leave.sa_mask);
-    for (int i = 0; i < 4; ++i) sigaction(fatal_signals[i], &leave, &previous_actions[i]);
-    write_all(enter_picture, sizeof enter_picture - 1);
+    alternate_screen_.set_bytes(leave_picture, enter_picture);
+    alternate_screen_.repaint = [this] { draw(); };
+    alternate_screen_.engage();
+    write_all(STDOUT_FILENO, enter_picture, sizeof enter_picture - 1);
 }
 
 BraillePresenter::~BraillePresenter() {
     std::fflush(stdout);
-    write_all(leave_picture, sizeof leave_picture - 1);
-    for (int i = 0; i < 4; ++i) sigaction(fatal_signals[i], &previous_actions[i], nullptr);
+    alternate_screen_.release();
+    write_all(STDOUT_FILENO, leave_picture, sizeof leave_picture - 1);
 }
 
 void BraillePresenter::show(const GraphicsScreen& screen) {
     std::fflush(stdout);
-    std::string picture = braille_picture(screen);
-    write_all(picture.data(), picture.size());
+    shown_ = screen;
+    draw();
 }
 
-bool BraillePresenter::wait_for_input(int, const GraphicsScreen& screen) {
+void BraillePresenter::draw() {
+    struct winsize ws {};
+    int columns = picture_columns, rows = picture_rows;
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
+        columns = ws.ws_col;
+        rows = ws.ws_row;
+    }
+    std::string picture;
+    if (columns != columns_ || rows != rows_) picture = "\x1b[0m\x1b[2J";  // nothing left of another size
+    columns_ = columns;
+    rows_ = rows;
+    picture += braille_picture(shown_, columns, rows);
+    write_all(STDOUT_FILENO, picture.data(), picture.size());
+}
+
+bool BraillePresenter::wait_for_input(int, const GraphicsScreen& screen, std::string&) {
     show(screen);
     return true;
 }

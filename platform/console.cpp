@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -11,52 +10,25 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "terminal_guard.h"
+
 namespace platform {
 
 // ---------------------------------------------------------------------------
-// Low-level terminal handling: the only code that touches termios.
+// Low-level terminal handling: the key pause's raw mode and the settings kept
+// for a child program.
 // ---------------------------------------------------------------------------
 
 namespace {
 
 struct termios saved_termios;      // settings at start, restored on every way out
-struct termios raw_termios;        // the key pause's settings, set again after a stop
 bool termios_saved = false;        // saved_termios holds something
-volatile sig_atomic_t raw_on = 0;  // the terminal is in raw mode now
-
-void on_fatal_signal(int sig) {
-    restore_terminal();
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
-}
-
-// Ctrl-Z: the shell gets its terminal back while the program is stopped, and
-// a key pause is raw again when the program goes on.
-void on_stop(int) {
-    int saved_errno = errno;
-    bool was_raw = raw_on;
-    restore_terminal();
-    std::signal(SIGTSTP, SIG_DFL);
-    sigset_t stop;
-    sigemptyset(&stop);
-    sigaddset(&stop, SIGTSTP);
-    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
-    std::raise(SIGTSTP);  // stopped here until continued
-    std::signal(SIGTSTP, on_stop);
-    if (was_raw) {
-        tcsetattr(STDIN_FILENO, TCSANOW, &raw_termios);
-        raw_on = 1;
-    }
-    errno = saved_errno;
-}
+TerminalChange raw_mode;           // the key pause's raw mode while it waits
 
 void save_terminal_once(int fd) {
     if (termios_saved || tcgetattr(fd, &saved_termios) != 0) return;
     termios_saved = true;
     std::atexit(restore_terminal);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
-        std::signal(sig, on_fatal_signal);
-    std::signal(SIGTSTP, on_stop);
 }
 
 // The next byte if one comes within `ms` milliseconds.
@@ -86,16 +58,18 @@ void take_rest_of_escape_sequence(int fd) {
 // One key without Enter, echoed or not.
 int read_raw_key(int fd, bool echo) {
     save_terminal_once(fd);
-    raw_termios = saved_termios;
-    raw_termios.c_lflag &= ~ICANON;
+    struct termios raw = saved_termios;
+    raw.c_lflag &= ~ICANON;
     if (echo)
-        raw_termios.c_lflag |= ECHO;
+        raw.c_lflag |= ECHO;
     else
-        raw_termios.c_lflag &= ~ECHO;
-    raw_termios.c_cc[VMIN] = 1;
-    raw_termios.c_cc[VTIME] = 0;
-    raw_on = 1;
-    tcsetattr(fd, TCSANOW, &raw_termios);
+        raw.c_lflag &= ~ECHO;
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    // Put back at a signal, and raw again when the program goes on after a stop.
+    raw_mode.set_settings(saved_termios, &raw);
+    raw_mode.engage();
+    tcsetattr(fd, TCSANOW, &raw);
     unsigned char c = 0;
     ssize_t n;
     do {
@@ -109,9 +83,9 @@ int read_raw_key(int fd, bool echo) {
 }  // namespace
 
 void restore_terminal() {
-    if (termios_saved && raw_on) {
+    if (termios_saved && raw_mode.engaged()) {
         tcsetattr(STDIN_FILENO, TCSANOW, &saved_termios);
-        raw_on = 0;
+        raw_mode.release();
     }
 }
 
@@ -143,11 +117,17 @@ Console::Console(int fd, bool terminal) : fd_(fd), terminal_(terminal) {}
 
 int Console::read_byte() {
     if (in_pos_ == in_len_) {
-        if (watcher && !watcher->wait_for_input(fd_)) return -1;
-        ssize_t n;
-        do {
-            n = ::read(fd_, inbuf_, sizeof inbuf_);
-        } while (n < 0 && errno == EINTR);
+        std::string typed;
+        if (watcher && !watcher->wait_for_input(fd_, typed)) return -1;
+        ssize_t n = static_cast<ssize_t>(typed.size() < sizeof inbuf_ ? typed.size() : sizeof inbuf_);
+        if (n > 0) {
+            std::memcpy(inbuf_, typed.data(), static_cast<std::size_t>(n));
+        } else {
+            if (terminal_) wait_for_terminal_input(fd_);
+            do {
+                n = ::read(fd_, inbuf_, sizeof inbuf_);
+            } while (n < 0 && errno == EINTR);
+        }
         if (n <= 0) return -1;
         in_len_ = static_cast<std::size_t>(n);
         in_pos_ = 0;

@@ -30,7 +30,9 @@ public:
     virtual void line_read(const char* text, std::size_t n) = 0;
     // Called before the console blocks on `fd` for more input: returns true
     // once input is there, false when none will ever come (end of input).
-    virtual bool wait_for_input(int fd) = 0;
+    // Lines typed elsewhere (in a window) come back in `typed`, each with its
+    // line end, to be read as if they had come on `fd`.
+    virtual bool wait_for_input(int fd, std::string& typed) = 0;
 };
 
 class Console {

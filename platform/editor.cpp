@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "console.h"
+#include "terminal_guard.h"
 
 namespace platform {
 
@@ -76,6 +77,15 @@ void open_in_editor(const char* name) {
 
     console().flush();
     TerminalState before = save_terminal_state(STDIN_FILENO);
+    // Ended by a signal while the editor runs, the program still leaves the
+    // terminal as it found it, whatever the editor has made of it. Engaged
+    // before Ctrl-C is ignored below: the guard leaves alone a signal that is
+    // ignored when it installs its handlers.
+    TerminalChange settings_before(false);
+    if (before.valid) {
+        settings_before.set_settings(before.settings, nullptr);
+        settings_before.engage();
+    }
     // The editor owns Ctrl-C and Ctrl-\ while it runs; the program waits on.
     struct sigaction ignore {}, old_int {}, old_quit {};
     ignore.sa_handler = SIG_IGN;

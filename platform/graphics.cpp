@@ -1,5 +1,8 @@
 #include "graphics.h"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
 
 #include "braille_presenter.h"
@@ -66,12 +69,19 @@ void GraphicsScreen::compose(uint8_t out[screen_height][screen_width]) const {
 
 namespace {
 
+// The longest line typed into a window; the keys beyond it are dropped, as a
+// terminal drops them beyond its line. More than any answer needs.
+constexpr std::size_t max_typed_line = 255;
+
 // Everything the graphics mode holds while it is on.
 struct GraphicsMode : ConsoleWatcher {
     GraphicsScreen screen{};              // what the program drew and printed
     std::unique_ptr<Presenter> presenter; // where it shows; none when nowhere
     std::unique_ptr<Presenter> for_tests; // used instead of choosing, when set
     bool on = false;                      // between init_graphics and restore_text_mode
+    std::string editing;                  // the line being typed into the presenter
+    std::string lines;                    // lines typed there and not yet read
+    GraphicsScreen echoed{};              // the screen with `editing` echoed on it
 
     ~GraphicsMode() override {
         if (on) set_console_watcher(nullptr);
@@ -82,8 +92,44 @@ struct GraphicsMode : ConsoleWatcher {
         return presenter && presenter->takes_output();
     }
     void line_read(const char* text, std::size_t n) override { screen.write_text(text, n); }
-    bool wait_for_input(int fd) override {
-        return !presenter || presenter->wait_for_input(fd, screen);
+    bool wait_for_input(int fd, std::string& typed) override {
+        if (!presenter) return true;
+        while (lines.empty()) {
+            std::string keys;
+            if (!presenter->wait_for_input(fd, shown(), keys)) return false;
+            if (keys.empty()) return true;  // input on fd
+            for (char k : keys) edit(k);
+        }
+        std::size_t end = lines.find('\n') + 1;
+        typed = lines.substr(0, end);
+        lines.erase(0, end);
+        // A line typed in the terminal shows there too; so does this one.
+        if (!presenter->takes_output() && isatty(STDIN_FILENO) == 1 && output_is_terminal()) {
+            std::fwrite(typed.data(), 1, typed.size(), stdout);
+            std::fflush(stdout);
+        }
+        return true;
+    }
+
+    // One key, as a terminal's line editing takes it.
+    void edit(char key) {
+        if (key == '\n') {
+            lines += editing + '\n';
+            editing.clear();
+        } else if (key == '\b') {
+            // the whole last character, all of its UTF-8 bytes
+            while (!editing.empty() && (editing.back() & 0xC0) == 0x80) editing.pop_back();
+            if (!editing.empty()) editing.pop_back();
+        } else if (editing.size() < max_typed_line) {
+            editing += key;
+        }
+    }
+
+    const GraphicsScreen& shown() {
+        if (editing.empty()) return screen;
+        echoed = screen;
+        echoed.write_text(editing.data(), editing.size());
+        return echoed;
     }
 };
 

@@ -5,12 +5,15 @@
 // The screen is only a model; a presenter, chosen when the mode is set, shows
 // it: a window where there is a display, else a picture in the terminal when
 // standard output is one, else nothing (standard output then holds just the
-// program's texts).
+// program's texts). Keys typed into the window are input as if typed in the
+// terminal: the line is edited and echoed on the screen's text layer, and
+// Return hands it to the console.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -59,9 +62,11 @@ public:
     virtual bool takes_output() const = 0;
     // Shows the screen as it is now.
     virtual void show(const GraphicsScreen& screen) = 0;
-    // Keeps the screen shown until input can be read from `fd` (true) or no
-    // input will ever come, for instance because the window was closed (false).
-    virtual bool wait_for_input(int fd, const GraphicsScreen& screen) = 0;
+    // Keeps the screen shown until input can be read from `fd` or keys were
+    // typed into the presenter itself (true), or no input will ever come, for
+    // instance because the window was closed (false). Typed keys are added to
+    // `keys` as a terminal would send them, Backspace as '\b' and Return as '\n'.
+    virtual bool wait_for_input(int fd, const GraphicsScreen& screen, std::string& keys) = 0;
 };
 
 // Sets the graphics mode: clears the screen and homes the text cursor; from

@@ -112,7 +112,7 @@ struct FakePresenter : Presenter {
     ~FakePresenter() override { ++*destroyed; }
     bool takes_output() const override { return takes; }
     void show(const GraphicsScreen&) override {}
-    bool wait_for_input(int, const GraphicsScreen&) override {
+    bool wait_for_input(int, const GraphicsScreen&, std::string&) override {
         ++*waits;
         return input_comes;
     }

@@ -26,6 +26,23 @@ bool real_display_driver() {
     return driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
 }
 
+// Starts SDL's video on the driver of a display the environment names, trying
+// no other: left to itself, SDL goes on from a display that does not answer to
+// drivers that print their failures on the user's terminal (Wayland's library
+// does, without XDG_RUNTIME_DIR). A driver the user names himself
+// (SDL_VIDEODRIVER) still wins.
+bool start_video_on_a_display() {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    // A Wayland display that is no path lies in XDG_RUNTIME_DIR.
+    if (set("WAYLAND_DISPLAY") && (wayland[0] == '/' || set("XDG_RUNTIME_DIR"))) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    }
+    if (!set("DISPLAY")) return false;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
 }  // namespace
 
 std::unique_ptr<WindowPresenter> open_window_presenter(bool any_driver) {
@@ -36,7 +53,8 @@ std::unique_ptr<WindowPresenter> open_window_presenter(bool any_driver) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // The pixels are drawn here: a plain window surface, no GL behind it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    bool video = any_driver ? SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 : start_video_on_a_display();
+    if (!video) return nullptr;
     if (!any_driver && !real_display_driver()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
@@ -47,6 +65,7 @@ std::unique_ptr<WindowPresenter> open_window_presenter(bool any_driver) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    SDL_StartTextInput();  // typed characters come as text, in the keyboard's layout
     return std::make_unique<WindowPresenter>(window);
 }
 
@@ -82,7 +101,7 @@ void WindowPresenter::show(const GraphicsScreen& screen) {
     SDL_UpdateWindowSurface(window_);
 }
 
-bool WindowPresenter::wait_for_input(int fd, const GraphicsScreen& screen) {
+bool WindowPresenter::wait_for_input(int fd, const GraphicsScreen& screen, std::string& keys) {
     if (closed_) return false;
     show(screen);
     for (;;) {
@@ -95,7 +114,14 @@ bool WindowPresenter::wait_for_input(int fd, const GraphicsScreen& screen) {
                 return false;
             }
             if (event.type == SDL_WINDOWEVENT) show(screen);
+            if (event.type == SDL_TEXTINPUT) keys += event.text.text;
+            if (event.type == SDL_KEYDOWN) {
+                SDL_Keycode key = event.key.keysym.sym;
+                if (key == SDLK_BACKSPACE) keys += '\b';
+                if (key == SDLK_RETURN || key == SDLK_KP_ENTER) keys += '\n';
+            }
         }
+        if (!keys.empty()) return true;
         struct pollfd p{fd, POLLIN, 0};
         int ready = poll(&p, 1, event_interval_ms);
         if (ready > 0 || (ready < 0 && errno != EINTR)) return true;  // the read tells what came

@@ -1,10 +1,13 @@
 // The graphics screen in a window of its own (SDL2), 320x200 scaled 3x with
 // square pixels, while the dialogue goes on in the terminal. The window is
-// repainted while the program waits for input; closing it ends the input.
+// repainted while the program waits for input; keys typed into it (characters,
+// Backspace, Return) are input as well as the terminal's; closing it ends the
+// input.
 // Built only when SDL2 is found (PLATFORM_WITH_SDL2).
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "graphics.h"
@@ -24,7 +27,7 @@ public:
 
     bool takes_output() const override { return false; }
     void show(const GraphicsScreen& screen) override;
-    bool wait_for_input(int fd, const GraphicsScreen& screen) override;
+    bool wait_for_input(int fd, const GraphicsScreen& screen, std::string& keys) override;
 
     // The colours of the window's pixels as last painted, row by row, for tests.
     std::vector<Rgb> painted_pixels(int& width, int& height) const;

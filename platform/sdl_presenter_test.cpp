@@ -109,16 +109,17 @@ protected:
     std::unique_ptr<WindowPresenter> window;
     int fds[2] = {-1, -1};
     GraphicsScreen screen;
+    std::string keys;
 };
 
-TEST_F(WindowWaiting, ReturnsOnceInputIsThere) { EXPECT_TRUE(window->wait_for_input(fds[0], screen)); }
+TEST_F(WindowWaiting, ReturnsOnceInputIsThere) { EXPECT_TRUE(window->wait_for_input(fds[0], screen, keys)); }
 
 TEST_F(WindowWaiting, ClosingTheWindowEndsTheInput) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     ASSERT_EQ(SDL_PushEvent(&quit), 1);
-    EXPECT_FALSE(window->wait_for_input(fds[0], screen));  // typed, yet the closed window wins
-    EXPECT_FALSE(window->wait_for_input(fds[0], screen));  // closed stays closed
+    EXPECT_FALSE(window->wait_for_input(fds[0], screen, keys));  // typed, yet the closed window wins
+    EXPECT_FALSE(window->wait_for_input(fds[0], screen, keys));  // closed stays closed
 }
 
 }  // namespace

@@ -1,21 +1,22 @@
 #include "terminal_writer.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "cp437.h"
+#include "terminal_guard.h"
 
 namespace platform {
 
 namespace {
 
-// CGA colour order (blue, green, red bits) to ANSI order (red, green, blue bits).
-int sgr_code(int colour) {
-    static constexpr int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-    return (colour < 8 ? 30 : 90) + ansi[colour & 7];
-}
+// Each CGA colour as a foreground on black; CGA order (blue, green, red bits)
+// to ANSI order (red, green, blue bits).
+constexpr const char* colour_sgr[16] = {
+    "\x1b[30;40m", "\x1b[34;40m", "\x1b[32;40m", "\x1b[36;40m", "\x1b[31;40m", "\x1b[35;40m",
+    "\x1b[33;40m", "\x1b[37;40m", "\x1b[90;40m", "\x1b[94;40m", "\x1b[92;40m", "\x1b[96;40m",
+    "\x1b[91;40m", "\x1b[95;40m", "\x1b[93;40m", "\x1b[97;40m"};
 
 void append_position(std::string& out, int row, int column) {
     char buf[24];
@@ -33,7 +34,8 @@ std::string TerminalWriter::frame(TextScreen& screen, int columns, int rows, boo
     if (rows < 1) rows = TextScreen::rows;
     if (!started_ || columns != columns_ || rows != rows_) {
         // Cursor hidden and autowrap off while drawing, then a clean terminal.
-        out += "\x1b[?25l\x1b[?7l\x1b[0m\x1b[H\x1b[2J";
+        out += drawing_modes;
+        out += "\x1b[0m\x1b[H\x1b[2J";
         forget();
         colour_ = -1;
         cursor_column_ = cursor_row_ = 1;
@@ -43,31 +45,32 @@ std::string TerminalWriter::frame(TextScreen& screen, int columns, int rows, boo
     } else {
         out += "\x1b[?25l";
     }
-    int last_row = rows < TextScreen::rows ? rows : TextScreen::rows;
+    int cut = rows < TextScreen::rows ? TextScreen::rows - rows : 0;  // rows above the terminal's top
     int last_column = columns < TextScreen::columns ? columns : TextScreen::columns;
-    for (int r = 1; r <= last_row; ++r) {
+    for (int r = cut + 1; r <= TextScreen::rows; ++r) {
+        int shown_row = r - cut;  // on the terminal
         for (int c = 1; c <= last_column; ++c) {
             int i = (r - 1) * TextScreen::columns + (c - 1);
             const Cell& cell = screen.at(c, r);
             if (known_[i] && drawn_[i] == cell) continue;
-            if (cursor_row_ != r || cursor_column_ != c) append_position(out, r, c);
+            if (cursor_row_ != shown_row || cursor_column_ != c) append_position(out, shown_row, c);
             if (colour_ != cell.colour) {
-                out += "\x1b[" + std::to_string(sgr_code(cell.colour)) + "m";
+                out += colour_sgr[cell.colour & 15];
                 colour_ = cell.colour;
             }
             out += cp437_utf8(cell.glyph);
             drawn_[i] = cell;
             known_[i] = true;
-            cursor_row_ = r;
+            cursor_row_ = shown_row;
             // At the terminal's last column the cursor is left where nothing
             // is sure of it: the next write positions it again.
             cursor_column_ = c == columns ? 0 : c + 1;
         }
     }
     for (int n = screen.take_bells(); n > 0; --n) out += '\a';
-    if (show_cursor && screen.column() <= columns && screen.row() <= rows) {
-        append_position(out, screen.row(), screen.column());
-        cursor_row_ = screen.row();
+    if (show_cursor && screen.column() <= columns && screen.row() > cut) {
+        append_position(out, screen.row() - cut, screen.column());
+        cursor_row_ = screen.row() - cut;
         cursor_column_ = screen.column();
         out += "\x1b[?25h";
     }
@@ -88,18 +91,6 @@ void TerminalWriter::forget() {
     cursor_column_ = cursor_row_ = 0;
 }
 
-void TerminalWriter::write_out(const std::string& bytes) {
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd_, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;  // the terminal went away: nothing more to show it
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-}
-
 void TerminalWriter::draw(TextScreen& screen, bool show_cursor) {
     if (closed_) return;
     struct winsize ws{};
@@ -108,7 +99,8 @@ void TerminalWriter::draw(TextScreen& screen, bool show_cursor) {
         columns = ws.ws_col;
         rows = ws.ws_row;
     }
-    write_out(frame(screen, columns, rows, show_cursor));
+    std::string bytes = frame(screen, columns, rows, show_cursor);
+    write_all(fd_, bytes.data(), bytes.size());
     last_frame_ = Clock::now();
 }
 
@@ -120,7 +112,8 @@ void TerminalWriter::close(TextScreen& screen) {
     if (closed_) return;
     forget();
     draw(screen, false);
-    write_out(closing());
+    std::string bytes = closing();
+    write_all(fd_, bytes.data(), bytes.size());
     closed_ = true;
 }
 

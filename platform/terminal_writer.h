@@ -1,10 +1,15 @@
 // Draws a TextScreen on an ANSI terminal as the difference from what it drew
 // last: cursor positions, the 16 CGA colours as foreground SGR codes (30-37,
-// 90-97 for the bright half), glyphs in UTF-8. Autowrap is off while it draws
-// and it never leaves a pending wrap: after writing a terminal's last column
-// it positions the cursor again. The picture sits at the top left; cells
-// beyond a smaller terminal are dropped. No alternate screen: the picture
-// stays when the program ends, with the cursor below it.
+// 90-97 for the bright half) on a black background (40), glyphs in UTF-8.
+// Autowrap is off while it draws and it never leaves a pending wrap: after
+// writing a terminal's last column it positions the cursor again. No alternate
+// screen: the picture stays when the program ends, with the cursor below it.
+//
+// The picture sits at the top left. A terminal of fewer than 25 rows shows
+// the screen's bottom rows, its last row on the terminal's last row, for the
+// programs ask and count there (SOMAP's pass line and closing prompt); the
+// rows above are cut. A terminal of fewer than 80 columns shows the left
+// columns; the cells beyond its right edge are dropped, never wrapped.
 #pragma once
 
 #include <chrono>
@@ -30,6 +35,11 @@ public:
     // The next frame redraws every cell, for when something else may have
     // written on the terminal (typed input echoed there).
     void forget();
+    // The next frame clears the terminal and draws everything, as the first
+    // one did: after a stop, when the terminal was the shell's.
+    void restart() { started_ = false; }
+    // What the frames keep set: the cursor hidden, autowrap off.
+    static constexpr const char* drawing_modes = "\x1b[?25l\x1b[?7l";
 
     // frame() for the terminal's own size, written out.
     void draw(TextScreen& screen, bool show_cursor);
@@ -42,10 +52,10 @@ public:
     bool started() const { return started_; }
     bool closed() const { return closed_; }
     int rows_drawn() const { return rows_; }
+    int columns_drawn() const { return columns_; }
 
 private:
     using Clock = std::chrono::steady_clock;
-    void write_out(const std::string& bytes);
 
     int fd_;                           // the terminal
     Cell drawn_[TextScreen::columns * TextScreen::rows];  // what the terminal shows

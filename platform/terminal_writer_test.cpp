@@ -29,7 +29,7 @@ TEST(TerminalWriter, FirstFrameClearsWithAutowrapOffThenDrawsEveryCell) {
     std::size_t n = 0;
     for (std::size_t p = f.find(cross); p != std::string::npos; p = f.find(cross, p + 1)) ++n;
     EXPECT_EQ(n, 2000u);
-    EXPECT_EQ(f.find("\x1b[97m"), f.find("\x1b[2J") + 4);  // white once, first
+    EXPECT_EQ(f.find("\x1b[97;40m"), f.find("\x1b[2J") + 4);  // white on black once, first
     EXPECT_FALSE(contains(f, "\x1b[?25h"));
 }
 
@@ -42,13 +42,13 @@ TEST(TerminalWriter, LaterFramesDrawOnlyTheDifference) {
     s.set_colour(4);
     s.put_glyph(0x09);
     s.put_glyph('A');
-    EXPECT_EQ(body(w.frame(s, 80, 25, false)), "\x1b[3;10H\x1b[31m\xE2\x97\x8B" "A");
+    EXPECT_EQ(body(w.frame(s, 80, 25, false)), "\x1b[3;10H\x1b[31;40m\xE2\x97\x8B" "A");
     s.move_to(12, 3);  // the cursor is already there after 'A': no position needed
     s.put_glyph('B');
     EXPECT_EQ(body(w.frame(s, 80, 25, false)), "B");
 }
 
-TEST(TerminalWriter, SixteenColoursAsSgrCodes) {
+TEST(TerminalWriter, SixteenColoursAsSgrCodesOnBlack) {
     const int codes[16] = {30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 96, 91, 95, 93, 97};
     for (int c = 0; c < 16; ++c) {
         TextScreen s;
@@ -57,7 +57,7 @@ TEST(TerminalWriter, SixteenColoursAsSgrCodes) {
         s.set_colour(c);
         s.put_glyph('x');
         // the blanks of the first frame left the normal colour's code in effect
-        std::string code = c == 7 ? "" : "\x1b[" + std::to_string(codes[c]) + "m";
+        std::string code = c == 7 ? "" : "\x1b[" + std::to_string(codes[c]) + ";40m";
         EXPECT_EQ(body(w.frame(s, 80, 25, false)), "\x1b[1;1H" + code + "x") << c;
     }
 }

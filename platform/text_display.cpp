@@ -1,75 +1,64 @@
 #include "text_display.h"
 
-#include <csignal>
+#include <fcntl.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "console.h"
-#include "terminal_writer.h"
 
 namespace platform {
 
-// ---------------------------------------------------------------------------
-// The terminal behind the display, and putting it back on every way out.
-// ---------------------------------------------------------------------------
-
 namespace {
 
-TerminalWriter writer(STDOUT_FILENO);
 std::unique_ptr<TextDisplay> current;
-
-// What a signal handler writes: kept ready, since it may not build strings.
-char closing_bytes[64];
-volatile sig_atomic_t closing_length = 0;
-int rows_ready = -1;  // the terminal height closing_bytes are for
-
-void keep_closing_ready() {
-    if (writer.rows_drawn() == rows_ready) return;
-    rows_ready = writer.rows_drawn();
-    std::string c = writer.closing();
-    if (c.size() >= sizeof closing_bytes) return;
-    closing_length = 0;
-    std::memcpy(closing_bytes, c.data(), c.size());
-    closing_length = static_cast<sig_atomic_t>(c.size());
-}
-
-void on_fatal_signal(int sig) {
-    if (closing_length > 0 && ::write(STDOUT_FILENO, closing_bytes, closing_length) < 0) {
-    }
-    restore_terminal();
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
-}
 
 void finish_at_exit() {
     if (current) current->finish();
 }
 
-void guard_terminal_once() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    std::atexit(finish_at_exit);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(sig, on_fatal_signal);
+// The terminal the user types on, for the console's texts when standard
+// output goes elsewhere; -1 when there is none.
+int console_terminal() {
+    if (output_is_terminal() || isatty(STDIN_FILENO) != 1) return -1;
+    return ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+}
+
+std::string formatted(const char* fmt, va_list ap) {
+    va_list again;
+    va_copy(again, ap);
+    int len = std::vsnprintf(nullptr, 0, fmt, ap);
+    std::string text(len > 0 ? static_cast<std::size_t>(len) : 0, '\0');
+    if (len > 0) std::vsnprintf(text.data(), text.size() + 1, fmt, again);
+    va_end(again);
+    return text;
 }
 
 }  // namespace
 
-// ---------------------------------------------------------------------------
+TextDisplay::TextDisplay(bool terminal, int console_fd) : terminal_(terminal), console_fd_(console_fd) {
+    // Asked for again while the program waits for the closing answer.
+    modes_.repaint = [this] {
+        writer_.restart();
+        draw(true, false);
+    };
+}
 
-TextDisplay::TextDisplay(bool terminal) : terminal_(terminal) {}
+TextDisplay::~TextDisplay() {
+    if (console_fd_ >= 0) ::close(console_fd_);
+}
 
 void TextDisplay::use() {
     if (in_use_ || finished_) return;
     in_use_ = true;
     if (terminal_) {
         std::fflush(stdout);  // what was printed before comes first
-        guard_terminal_once();
+        static bool at_exit = false;
+        if (!at_exit) std::atexit(finish_at_exit);
+        at_exit = true;
     }
 }
 
@@ -97,15 +86,24 @@ void TextDisplay::print(const char* fmt, ...) {
     use();
     va_list ap;
     va_start(ap, fmt);
-    screen_.vprint(fmt, ap);
+    std::string text = formatted(fmt, ap);
     va_end(ap);
+    if (!terminal_ && console_fd_ >= 0) {
+        // On the line the user types on, from the cursor's column, as the
+        // screen's row would show it.
+        std::string line = "\r";
+        line.append(static_cast<std::size_t>(screen_.column() - 1), ' ');
+        line += text;
+        write_all(console_fd_, line.data(), line.size());
+    }
+    screen_.write(text.data(), text.size());
     tick();
 }
 
 void TextDisplay::stdout_print(const char* fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    if (terminal_ && in_use_ && !finished_) {
+    if (drawing()) {
         screen_.vprint(fmt, ap);
         tick();
     } else {
@@ -114,36 +112,56 @@ void TextDisplay::stdout_print(const char* fmt, ...) {
     va_end(ap);
 }
 
+void TextDisplay::draw(bool show_cursor, bool when_due) {
+    if (terminal_repaints() != repaints_seen_) {
+        repaints_seen_ = terminal_repaints();
+        writer_.restart();  // back from a stop, or at a new size
+    }
+    if (when_due)
+        writer_.draw_if_due(screen_);
+    else
+        writer_.draw(screen_, show_cursor);
+    after_frame();
+}
+
+void TextDisplay::after_frame() {
+    if (!writer_.started()) return;
+    if (writer_.rows_drawn() != rows_ready_) {
+        rows_ready_ = writer_.rows_drawn();
+        modes_.set_bytes(writer_.closing(), TerminalWriter::drawing_modes);
+        modes_.engage();
+    }
+    if (writer_.rows_drawn() < fewest_rows_) fewest_rows_ = writer_.rows_drawn();
+    if (writer_.columns_drawn() < fewest_columns_) fewest_columns_ = writer_.columns_drawn();
+}
+
 void TextDisplay::tick() {
-    if (!terminal_ || !in_use_ || finished_) return;
-    writer.draw_if_due(screen_);
-    keep_closing_ready();
+    if (drawing()) draw(false, true);
 }
 
 void TextDisplay::before_read() {
-    if (!terminal_ || !in_use_ || finished_) return;
-    writer.draw(screen_, true);
-    keep_closing_ready();
+    if (drawing()) draw(true, false);
 }
 
 void TextDisplay::finish() {
     if (finished_) return;
     finished_ = true;
     if (!terminal_ || !in_use_) return;
-    writer.close(screen_);
-    closing_length = 0;
+    writer_.close(screen_);
+    modes_.release();
+    if (fewest_rows_ < TextScreen::rows || fewest_columns_ < TextScreen::columns)
+        std::fprintf(stderr, "(the terminal showed rows %d-%d, columns 1-%d of the %dx%d screen)\n",
+                     TextScreen::rows - fewest_rows_ + 1, TextScreen::rows, fewest_columns_,
+                     TextScreen::columns, TextScreen::rows);
 }
 
 TextDisplay& text_display() {
-    if (!current) current = std::make_unique<TextDisplay>(output_is_terminal());
+    if (!current) current = std::make_unique<TextDisplay>(output_is_terminal(), console_terminal());
     return *current;
 }
 
-void reset_text_display(bool terminal) {
-    writer = TerminalWriter(STDOUT_FILENO);
-    closing_length = 0;
-    rows_ready = -1;
-    current = std::make_unique<TextDisplay>(terminal);
+void reset_text_display(bool terminal, int console_fd) {
+    current = std::make_unique<TextDisplay>(terminal, console_fd);
 }
 
 }  // namespace platform
