@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -82,6 +83,60 @@ TEST(Braille, EveryRowIsWrittenWholeAndDotsTakeTheirColour) {
     for (int r = 0; r < 24; ++r) EXPECT_EQ(shown_row(picture, r), std::string(80, ' ')) << r;
     EXPECT_EQ(shown_row(picture, 24), std::string(79, ' ') + "\xe2\xa3\xbf");  // U+28FF
     EXPECT_NE(picture.find("\x1b[91m\xe2\xa3\xbf"), std::string::npos);  // light red
+}
+
+TEST(Braille, EveryCellStandsOnBlack) {
+    GraphicsScreen s;
+    std::string picture = braille_picture(s);
+    EXPECT_EQ(picture.rfind("\x1b[40m", 0), 0u);
+    // no later code gives the cells another background or the terminal's own
+    for (const char* other : {"\x1b[0m", "\x1b[49m", ";4"})
+        EXPECT_EQ(picture.find(other), std::string::npos) << other;
+}
+
+// The rows of a picture for a terminal of `rows` rows, as the terminal shows them.
+std::vector<std::string> shown_rows(const std::string& picture, int rows) {
+    std::vector<std::string> out;
+    for (int r = 0; r < rows; ++r) out.push_back(shown_row(picture, r));
+    return out;
+}
+
+TEST(Braille, ASmallerTerminalShowsTheTopRowsDownToTheTextCursorCutAtTheRightEdge) {
+    GraphicsScreen s;
+    for (int r = 0; r < 25; ++r)
+        for (int x = 0; x < 320; ++x) s.put_pixel(x, r * 8, 1);  // dots 1 and 4 in every cell
+    const std::string dots = "\xe2\xa0\x89";                    // U+2809
+    std::string menu = "(p)=PERIODICA\n(a)=APERIODICA\n(1)=COMPONENTE 1\n(2)=COMPONENTE 2\n(e)=EXIT\nSCELTA:";
+    auto row_of = [&](const std::string& text, int columns) {  // a blank of the text shows the dots
+        std::string out;
+        for (int c = 0; c < columns; ++c)
+            out += c < static_cast<int>(text.size()) && text[c] != ' ' ? std::string(1, text[c]) : dots;
+        return out;
+    };
+    struct Case {
+        int columns, rows;
+        int lines_after_menu;  // line ends typed after the menu (19 at most: the text layer does not scroll)
+        int first;             // the picture's row on the terminal's first row
+    } cases[] = {{80, 24, 1, 0},  {60, 20, 1, 0}, {80, 24, 18, 0},
+                 {80, 24, 19, 1}, {60, 5, 1, 2},  {80, 40, 1, 0}};
+    for (const auto& k : cases) {
+        GraphicsScreen t = s;
+        t.write_text(menu.data(), menu.size());
+        for (int i = 0; i < k.lines_after_menu; ++i) t.write_text("\n", 1);
+        int rows = k.rows < 25 ? k.rows : 25, columns = k.columns < 80 ? k.columns : 80;
+        std::string picture = braille_picture(t, k.columns, k.rows);
+        std::vector<std::string> shown = shown_rows(picture, 25);
+        const char* texts[] = {"(p)=PERIODICA", "(a)=APERIODICA", "(1)=COMPONENTE 1", "(2)=COMPONENTE 2",
+                               "(e)=EXIT", "SCELTA:"};
+        for (int r = 0; r < 25; ++r) {
+            int row = r + k.first;  // the picture's row
+            std::string want = r >= rows ? "<no row>" : row_of(row < 6 ? texts[row] : "", columns);
+            EXPECT_EQ(shown[r], want) << k.columns << "x" << k.rows << " row " << r + 1;
+        }
+        int cursor_row = 5 + k.lines_after_menu - k.first;
+        std::string cursor = "\x1b[" + std::to_string(cursor_row + 1) + ";1H";
+        EXPECT_EQ(picture.substr(picture.size() - cursor.size()), cursor) << k.columns << "x" << k.rows;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "console.h"
 #include "font8x8.h"
@@ -108,12 +109,19 @@ struct FakePresenter : Presenter {
     bool input_comes = true;     // what wait_for_input answers
     int* waits;                  // counts the waits
     int* destroyed;              // counts the destructions
+    std::vector<std::string> typed;          // keys typed into it, one batch a wait, before input comes
+    std::vector<std::string>* shown_rows{};  // the first text row of each screen shown while waiting
     FakePresenter(int* w, int* d) : waits(w), destroyed(d) {}
     ~FakePresenter() override { ++*destroyed; }
     bool takes_output() const override { return takes; }
     void show(const GraphicsScreen&) override {}
-    bool wait_for_input(int, const GraphicsScreen&, std::string&) override {
+    bool wait_for_input(int, const GraphicsScreen& screen, std::string& keys) override {
         ++*waits;
+        if (shown_rows) shown_rows->push_back(text_row(screen, 0));
+        if (*waits <= static_cast<int>(typed.size())) {
+            keys = typed[*waits - 1];
+            return true;
+        }
         return input_comes;
     }
 };
@@ -196,6 +204,51 @@ TEST_F(GraphicsMode, WhenThePresenterSaysNoInputWillComeTheInputEnds) {
     char word[20];
     ::testing::internal::CaptureStdout();
     init_graphics(&driver, &mode, "");
+    EXPECT_THROW(console().word(word, sizeof word), EndOfInput);
+    ::testing::internal::GetCapturedStdout();
+}
+
+TEST_F(GraphicsMode, KeysTypedIntoThePresenterAreEditedEchoedAndReadAsATerminalLine) {
+    int waits = 0, destroyed = 0;
+    std::vector<std::string> shown;
+    auto p = std::make_unique<FakePresenter>(&waits, &destroyed);
+    p->typed = {"x", "\b", "p", "\n"};
+    p->shown_rows = &shown;
+    use_presenter_for_tests(std::move(p));
+    ScriptedConsole terminal("from the terminal\n");
+    char word[20];
+    ::testing::internal::CaptureStdout();
+    init_graphics(&driver, &mode, "");
+    console().print("SCELTA:");
+    console().word(word, sizeof word);
+    EXPECT_STREQ(word, "p");
+    // The echo while typing, on the shown screen only; then the line read, as a terminal's.
+    EXPECT_EQ(shown, (std::vector<std::string>{"SCELTA:", "SCELTA:x", "SCELTA:", "SCELTA:p"}));
+    EXPECT_EQ(text_row(graphics_screen(), 0), "SCELTA:p");
+    EXPECT_EQ(graphics_screen().cursor_row, 1);
+    console().word(word, sizeof word);  // the terminal answers too
+    EXPECT_STREQ(word, "from");
+    restore_text_mode();
+    std::fflush(stdout);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "SCELTA:");  // a pipe's output gets no echo
+}
+
+TEST_F(GraphicsMode, TypedLinesAnswerInTurnBackspaceTakesWholeCharactersAndLongLinesAreCut) {
+    int waits = 0, destroyed = 0;
+    auto p = std::make_unique<FakePresenter>(&waits, &destroyed);
+    p->typed = {"\xc3\xa8\b\bab\ncd\n", std::string(300, 'w') + "\n"};
+    use_presenter_for_tests(std::move(p));
+    ScriptedConsole terminal("");
+    char word[400];
+    ::testing::internal::CaptureStdout();
+    init_graphics(&driver, &mode, "");
+    console().word(word, sizeof word);
+    EXPECT_STREQ(word, "ab");
+    console().word(word, sizeof word);
+    EXPECT_STREQ(word, "cd");
+    EXPECT_EQ(waits, 1);  // both lines came with one wait
+    console().word(word, sizeof word);
+    EXPECT_EQ(std::string(word), std::string(255, 'w'));
     EXPECT_THROW(console().word(word, sizeof word), EndOfInput);
     ::testing::internal::GetCapturedStdout();
 }

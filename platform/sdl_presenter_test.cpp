@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace platform {
@@ -90,6 +91,20 @@ TEST_F(Window, TheOffscreenDriverIsNoWindowForTheProgram) {
     EXPECT_EQ(open_window_presenter(false), nullptr);  // a display named, but SDL went offscreen
 }
 
+TEST_F(Window, ADisplayThatDoesNotAnswerGivesNoWindowAndNoWordOnTheTerminal) {
+    set("SDL_VIDEODRIVER", nullptr);
+    set("XDG_RUNTIME_DIR", nullptr);
+    set("DISPLAY", ":9876");
+    for (const char* wayland : {static_cast<const char*>(nullptr), "wayland-9876"}) {
+        set("WAYLAND_DISPLAY", wayland);
+        ::testing::internal::CaptureStderr();
+        auto window = open_window_presenter(false);
+        std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(window, nullptr) << (wayland ? wayland : "no Wayland display");
+        EXPECT_EQ(said, "") << (wayland ? wayland : "no Wayland display");
+    }
+}
+
 // A window on the offscreen driver, waiting on a pipe in which a line was typed.
 class WindowWaiting : public Environment {
 protected:
@@ -113,6 +128,22 @@ protected:
 };
 
 TEST_F(WindowWaiting, ReturnsOnceInputIsThere) { EXPECT_TRUE(window->wait_for_input(fds[0], screen, keys)); }
+
+TEST_F(WindowWaiting, TypedCharactersBackspaceAndReturnComeAsTheKeysATerminalSends) {
+    auto push = [](SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); };
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strcpy(text.text.text, "p\xc3\xa8");
+    push(text);
+    for (SDL_Keycode key : {SDLK_a, SDLK_BACKSPACE, SDLK_RETURN, SDLK_LSHIFT, SDLK_KP_ENTER}) {
+        SDL_Event down{};
+        down.type = SDL_KEYDOWN;
+        down.key.keysym.sym = key;
+        push(down);
+    }
+    EXPECT_TRUE(window->wait_for_input(fds[0], screen, keys));
+    EXPECT_EQ(keys, "p\xc3\xa8\b\n\n");  // a key's character comes as its text, not again as the key
+}
 
 TEST_F(WindowWaiting, ClosingTheWindowEndsTheInput) {
     SDL_Event quit{};

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -79,20 +81,88 @@ TEST(TerminalWriter, NoPendingWrapAfterTheLastColumn) {
     EXPECT_EQ(body(w.frame(s, 80, 25, false)), "\x1b[1;1Hde");
 }
 
-TEST(TerminalWriter, CellsBeyondASmallerTerminalAreDropped) {
+// The glyphs a frame writes on each terminal row, read back by following its
+// cursor positions (a glyph written past the right edge would be a fault).
+std::vector<std::string> shown_rows(const std::string& frame, int columns, int rows) {
+    std::vector<std::string> shown(rows, std::string(columns, '.'));
+    int r = 1, c = 1;
+    for (std::size_t i = 0; i < frame.size();) {
+        if (frame[i] == '\x1b') {
+            std::size_t end = frame.find_first_of("HJKlhm", i + 2);
+            if (frame[end] == 'H' && frame[i + 2] != 'H')
+                std::sscanf(frame.c_str() + i, "\x1b[%d;%dH", &r, &c);
+            i = end + 1;
+            continue;
+        }
+        if (r < 1 || r > rows || c < 1 || c > columns) {
+            ADD_FAILURE() << "a glyph written outside the terminal at " << r << "," << c;
+            return shown;
+        }
+        shown[r - 1][c - 1] = frame[i++];
+        ++c;
+    }
+    return shown;
+}
+
+TEST(TerminalWriter, ASmallerTerminalShowsTheBottomRowsAndTheLeftColumns) {
+    // Each screen row holds its number's last digit, row 25 the pass line.
     TextScreen s;
-    for (int i = 0; i < 2000; ++i) s.put_glyph('#');
+    for (int r = 1; r <= 24; ++r) {
+        s.move_to(1, r);
+        for (int c = 0; c < 80; ++c) s.put_glyph(static_cast<unsigned char>('0' + r % 10));
+    }
+    s.move_to(1, 25);
+    s.print("%-80s", "PASS 7");
+    s.move_to(8, 25);
+    struct Case {
+        int columns, rows;
+        int first_row;  // the screen row on the terminal's first row
+    } cases[] = {{80, 24, 2}, {60, 20, 6}, {80, 25, 1}, {40, 10, 16}, {1, 1, 25}, {100, 30, 1}};
+    for (const auto& k : cases) {
+        TerminalWriter w(-1);
+        std::string f = w.frame(s, k.columns, k.rows, true);
+        int rows = k.rows < 25 ? k.rows : 25, columns = k.columns < 80 ? k.columns : 80;
+        std::vector<std::string> shown = shown_rows(f, k.columns, k.rows);
+        for (int t = 1; t <= rows; ++t) {
+            int r = k.first_row + t - 1;
+            std::string want = r == 25 ? std::string("PASS 7").append(74, ' ').substr(0, columns)
+                                       : std::string(columns, static_cast<char>('0' + r % 10));
+            EXPECT_EQ(shown[t - 1].substr(0, columns), want) << k.columns << "x" << k.rows << " row " << t;
+        }
+        // The cursor waits on the terminal's last screen row, where the prompt is.
+        std::string cursor = "\x1b[" + std::to_string(rows) + ";8H\x1b[?25h";
+        if (k.columns >= 8) {
+            EXPECT_EQ(f.substr(f.size() - cursor.size()), cursor) << k.columns << "x" << k.rows;
+        }
+        EXPECT_EQ(w.closing(), "\x1b[0m\x1b[?7h\x1b[" + std::to_string(rows) + ";1H\r\n\x1b[?25h");
+    }
+}
+
+TEST(TerminalWriter, ChangesOutsideASmallerTerminalSendNothing) {
+    TextScreen s;
     TerminalWriter w(-1);
-    std::string f = w.frame(s, 40, 10, false);
-    std::size_t n = 0;
-    for (char c : f) n += c == '#';
-    EXPECT_EQ(n, 400u);
-    EXPECT_FALSE(contains(f, ";41H"));
-    EXPECT_FALSE(contains(f, "\x1b[11;"));
-    // a change outside sends nothing; one inside, then the last column repositions
-    s.move_to(50, 20);
+    w.frame(s, 40, 10, false);
+    s.move_to(50, 20);  // beyond the right edge
     s.put_glyph('x');
+    s.move_to(1, 15);   // above the terminal's top: rows 16 to 25 show
+    s.put_glyph('y');
     EXPECT_EQ(body(w.frame(s, 40, 10, false)), "");
+    s.move_to(40, 16);
+    s.put_glyph('z');
+    EXPECT_EQ(body(w.frame(s, 40, 10, false)), "\x1b[1;40Hz");
+}
+
+TEST(TerminalWriter, ARestartClearsAndDrawsEverythingAgain) {
+    TextScreen s;
+    TerminalWriter w(-1);
+    w.frame(s, 80, 25, false);
+    EXPECT_EQ(body(w.frame(s, 80, 25, false)), "");
+    w.restart();
+    std::string f = w.frame(s, 80, 25, false);
+    EXPECT_EQ(f.rfind("\x1b[?25l\x1b[?7l\x1b[0m\x1b[H\x1b[2J", 0), 0u);
+    std::size_t n = 0;
+    for (char c : f) n += c == ' ';
+    EXPECT_EQ(n, 2000u);
 }
 
 TEST(TerminalWriter, LargerTerminalKeepsThePictureTopLeft) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <csignal>
 #include <string>
 
 #include "scratch_folder.h"
@@ -61,6 +64,81 @@ TEST_F(TextDisplayTest, OnATerminalStandardOutputIsDrawnIntoTheScreenOnceItIsInU
     const std::string closing = "\x1b[0m\x1b[?7h\x1b[25;1H\r\n\x1b[?25h";
     ASSERT_GE(out.size(), closing.size() + 5);
     EXPECT_EQ(out.substr(out.size() - closing.size() - 5), closing + "after");
+}
+
+// A pipe standing for the terminal the user types on.
+struct TypedOn {
+    int fds[2] = {-1, -1};
+    TypedOn() { EXPECT_EQ(pipe(fds), 0); }
+    ~TypedOn() {
+        if (fds[0] >= 0) close(fds[0]);
+    }
+    // Everything written to it; the display must have closed its end.
+    std::string shown() {
+        std::string got;
+        char buf[256];
+        for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;)
+            got.append(buf, static_cast<std::size_t>(n));
+        return got;
+    }
+};
+
+TEST_F(TextDisplayTest, WithoutATerminalTheConsolesTextsShowOnTheTerminalTypedOnAtTheirColumns) {
+    TypedOn tty;
+    platform::reset_text_display(false, tty.fds[1]);
+    type("");
+    auto& d = text_display();
+    d.stdout_print("PROMPT:");
+    d.move_to(20, 25);
+    d.print("%s", "  VERIFICA  ");
+    d.put_glyph(0xC5);  // the map is not shown there
+    d.stdout_print(" ITERAZIONE %d ", 1);
+    d.move_to(20, 25);
+    d.print("PREMERE UN CARATTERE+RETURN PER USCIRE");
+    d.move_to(1, 3);
+    d.print("X");
+    d.before_read();
+    d.finish();
+    platform::reset_text_display(false);  // closes the pipe's end
+    EXPECT_EQ(output(), "PROMPT: ITERAZIONE 1 ");
+    EXPECT_EQ(tty.shown(), "\r" + std::string(19, ' ') + "  VERIFICA  " + "\r" + std::string(19, ' ') +
+                               "PREMERE UN CARATTERE+RETURN PER USCIRE" + "\rX");
+}
+
+TEST_F(TextDisplayTest, DrawnOnATerminalTheConsolesTextsGoNowhereElse) {
+    TypedOn tty;
+    platform::reset_text_display(true, tty.fds[1]);
+    type("");
+    auto& d = text_display();
+    d.move_to(20, 25);
+    d.print("VERIFICA");
+    d.finish();
+    platform::reset_text_display(false);
+    EXPECT_NE(output().find("VERIFICA"), std::string::npos);
+    EXPECT_EQ(tty.shown(), "");
+}
+
+TEST_F(TextDisplayTest, AfterAResizeTheNextFrameClearsAndDrawsEveryCell) {
+    platform::reset_text_display(true);
+    type("");
+    auto& d = text_display();
+    d.move_to(1, 1);
+    d.put_glyph('A');
+    d.before_read();  // the first frame: cleared, every cell
+    d.before_read();  // nothing new
+    std::string before = output();
+    type("");
+    raise(SIGWINCH);
+    d.before_read();
+    d.finish();
+    std::string after = output();
+    std::size_t clear = after.find("\x1b[2J");
+    ASSERT_NE(clear, std::string::npos);
+    EXPECT_EQ(before.find("\x1b[2J"), before.rfind("\x1b[2J"));  // once only, before the resize
+    std::size_t blanks = 0;
+    for (std::size_t i = clear; i < after.size(); ++i) blanks += after[i] == ' ';
+    EXPECT_GE(blanks, 1999u);
+    EXPECT_NE(after.find("A", clear), std::string::npos);
 }
 
 }  // namespace
