@@ -3,10 +3,13 @@
 # generator, the start weights, the activations with every 32-bit rounding,
 # the winner, one update per pattern when trained (rate 40 in pass 0, no
 # neighbours with one pass), the shape classes and their colours; then compared
-# with a terminal's `tmux capture-pane -p -e`.
+# with a terminal's `tmux capture-pane -p -e`: every cell's glyph and colour,
+# and the black background of all of them.
 #
-#   somap_screen_model.py PROFILE PASSES SIZE STRETCH CAPTURE
-# PASSES is 0 or 1. Exit status 0 when every cell matches.
+#   somap_screen_model.py PROFILE PASSES SIZE STRETCH CAPTURE [COLUMNS ROWS]
+# PASSES is 0 or 1. A terminal of COLUMNS x ROWS smaller than 80x25 shows the
+# screen's bottom rows (its row 25 on the terminal's last row) and its left
+# columns. Exit status 0 when every cell shown matches.
 import re
 import sys
 
@@ -116,22 +119,28 @@ SGR = {30 + i: c for i, c in enumerate([0, 4, 2, 6, 1, 5, 3, 7])}
 SGR.update({90 + i: c + 8 for i, c in enumerate([0, 4, 2, 6, 1, 5, 3, 7])})
 
 
-def parse_capture(text):
-    rows, colour = [], None  # the attributes run on from line to line
-    for line in text.split("\n")[:25]:
+def parse_capture(text, rows_shown):
+    rows, colour, background = [], None, None  # the attributes run on from line to line
+    for line in text.split("\n")[:rows_shown]:
         row, i = [], 0
         while i < len(line):
             m = re.match(r"\x1b\[([0-9;]*)m", line[i:])
             if m:
                 for code in (m.group(1) or "0").split(";"):
                     code = int(code or 0)
-                    if code in (0, 39):
+                    if code == 0:
+                        colour = background = None
+                    elif code == 39:
                         colour = None
+                    elif code == 49:
+                        background = None
                     elif code in SGR:
                         colour = SGR[code]
+                    elif code - 10 in SGR:
+                        background = SGR[code - 10]
                 i += m.end()
                 continue
-            row.append((line[i], colour))
+            row.append((line[i], colour, background))
             i += 1
         rows.append(row)
     return rows
@@ -139,15 +148,22 @@ def parse_capture(text):
 
 def main():
     profile, passes, size, stretch_answer, capture = sys.argv[1:6]
+    columns, rows_shown = (int(sys.argv[6]), int(sys.argv[7])) if len(sys.argv) > 7 else (80, 25)
+    columns, rows_shown = min(columns, 80), min(rows_shown, 25)
+    cut = 25 - rows_shown  # screen rows above the terminal's top
     cells = expected_screen(profile, int(passes), int(size), stretch_answer[:1] in "yY")
-    rows = parse_capture(open(capture, encoding="utf-8").read())
+    rows = parse_capture(open(capture, encoding="utf-8").read(), rows_shown)
     bad = 0
     for n, (glyph, colour) in enumerate(cells):
         r, c = divmod(n, 80)
-        got = rows[r][c] if r < len(rows) and c < len(rows[r]) else (" ", None)
-        if got[0] != glyph or (glyph != " " and got[1] != colour):
+        r -= cut
+        if r < 0 or c >= columns:
+            continue
+        got = rows[r][c] if r < len(rows) and c < len(rows[r]) else (" ", None, None)
+        if got[0] != glyph or (glyph != " " and got[1] != colour) or got[2] != 0:
             if bad < 10:
-                print("cell %d,%d: expected %r colour %s, shown %r colour %s" % (c + 1, r + 1, glyph, colour, got[0], got[1]))
+                print("cell %d,%d: expected %r colour %s on black, shown %r colour %s on %s"
+                      % (c + 1, r + 1, glyph, colour, got[0], got[1], got[2]))
             bad += 1
     circles = sum(1 for g, _ in cells if g == "\u25cb")
     print("%d cells differ; %d circles expected" % (bad, circles))

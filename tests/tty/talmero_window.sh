@@ -3,13 +3,21 @@
 # while the program waits at the pause the window shows the plot, 3x, in light
 # green, with the menu text in yellow above it. Xvfb keeps its screen in a file
 # (-fbdir, XWD format), which is read back here.
+#
+# Then the window takes typed keys as the terminal does: with the window
+# focused, keys sent through XTEST (xdotool) are echoed on the window's text
+# layer as typed, Backspace takes back a character, Return answers the menu.
+# The terminal (here a FIFO) answers the pause meanwhile; E typed in the window
+# ends the program. Nothing reaches the error output, though XDG_RUNTIME_DIR is
+# not set.
 set -u
 program=$1/talmero
-command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed (Debian xvfb)"; exit 1; }
-command -v python3 >/dev/null || { echo "python3 is not installed"; exit 1; }
+here=$(cd "$(dirname "$0")" && pwd)
+command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed (Debian xvfb): skipped"; exit 77; }
+command -v python3 >/dev/null || { echo "python3 is not installed: skipped"; exit 77; }
 if ! grep -q SDL_CreateWindow "$program" && ! ldd "$program" 2>/dev/null | grep -q libSDL2; then
-  echo "talmero was built without SDL2: no window to test"
-  exit 0
+  echo "talmero was built without SDL2: no window to test, skipped"
+  exit 77
 fi
 
 work=$(mktemp -d)
@@ -93,4 +101,90 @@ SCELTA:press any character and return
 SCELTA:'
 [ "$(cat "$work/out")" = "$want_out" ] || { echo "the dialogue in the terminal differs:"; cat "$work/out"; fail=1; }
 [ "$(wc -l <"$work/period.lrn")" = 6 ] || { echo "period.lrn is not 6 lines"; fail=1; }
+
+# Keys typed into the window.
+if ! command -v xdotool >/dev/null; then
+  echo "xdotool is not installed: the keys typed into the window are skipped"
+  exit $((fail ? 1 : 77))
+fi
+mkdir "$work/keys" "$work/keys/fb"
+# cells.py XWD X Y ROW COLUMN TEXT: the window at X,Y shows TEXT on its text
+# layer from ROW, COLUMN: each character's glyph of the 8x8 font in yellow on
+# black, 3x, a blank all black.
+cat >"$work/keys/cells.py" <<'EOF'
+import re, struct, sys
+font_source = open(sys.argv[7], encoding="utf-8").read()
+table = font_source[font_source.index("drawings[95] = {"):]
+drawings = re.findall(r'^\s*"([.# ]*)",', table[:table.index("};")], re.M)
+assert len(drawings) == 95, "the font's table"
+d = open(sys.argv[1], "rb").read()
+h = struct.unpack(">25I", d[:100])
+header, line, ncolors = h[0], h[12], h[19]
+start = header + 12 * ncolors
+def rgb(x, y):
+    o = start + y * line + x * 4
+    return (d[o + 2], d[o + 1], d[o])
+ox, oy, row, column, text = int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5]), sys.argv[6]
+YELLOW, BLACK = (0xFF, 0xFF, 0x55), (0, 0, 0)
+for i, ch in enumerate(text):
+    rows = drawings[ord(ch) - 32].split() if ch != " " else []
+    for y in range(8):
+        for x in range(8):
+            lit = y < len(rows) and 1 <= x <= 5 and rows[y][x - 1] == "#"
+            want = YELLOW if lit else BLACK
+            px, py = ox + 3 * (8 * (column + i) + x) + 1, oy + 3 * (8 * row + y) + 1
+            if rgb(px, py) != want:
+                sys.exit("cell %d,%d: %r not shown (pixel %d,%d of the glyph)" % (row, column + i, ch, x, y))
+EOF
+
+cat >"$work/keys.sh" <<'EOS'
+set -u
+cd "$WORK"
+unset XDG_RUNTIME_DIR
+mkfifo typed
+"$PROGRAM" <typed >out 2>err &
+pid=$!
+exec 3>typed
+printf '006\n004\n' >&3
+for _ in $(seq 100); do
+  wid=$(xdotool search --name '^TALMERO$' 2>/dev/null | head -1)
+  [ -n "$wid" ] && break
+  sleep 0.1
+done
+[ -n "$wid" ] || { echo "no window"; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+xdotool windowfocus --sync "$wid"
+shows() {  # shows ROW COLUMN TEXT: within 5 s
+  for _ in $(seq 50); do
+    python3 "$WORK/cells.py" fb/Xvfb_screen0 "$X" "$Y" "$1" "$2" "$3" "$FONT" >why 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "the window never showed '$3' at $1,$2: $(cat why)"
+  exit 1
+}
+shows 5 0 "SCELTA:  "
+xdotool type x
+shows 5 0 "SCELTA:x "           # the echo, as typed
+xdotool key BackSpace
+shows 5 0 "SCELTA:  "
+xdotool type p
+shows 5 0 "SCELTA:p "
+xdotool key Return
+shows 6 0 "press any character and return"
+printf 'ok\n' >&3               # the terminal answers the pause
+shows 5 0 "SCELTA:  "           # the menu again
+xdotool type E
+xdotool key Return
+wait $pid
+echo "status=$?" >status
+echo "lines=$(wc -l <period.lrn)" >>status
+EOS
+
+WORK=$work/keys PROGRAM=$program FONT=$here/../../platform/font8x8.cpp timeout 60 \
+  xvfb-run -a -s "-screen 0 1024x768x24 -fbdir $work/keys/fb" bash "$work/keys.sh" || fail=1
+[ "$(cat "$work/keys/status" 2>/dev/null)" = "$(printf 'status=0\nlines=6')" ] ||
+  { echo "talmero with keys typed into the window: $(cat "$work/keys/status" 2>/dev/null)"; fail=1; }
+[ -s "$work/keys/err" ] && { echo "the error output holds:"; cat "$work/keys/err"; fail=1; }
+[ "$(cat "$work/keys/out")" = "$want_out" ] ||
+  { echo "with keys typed into the window, the dialogue differs:"; cat "$work/keys/out"; fail=1; }
 exit $fail
