@@ -103,7 +103,7 @@ struct GraphicsMode : ConsoleWatcher {
         std::size_t end = lines.find('\n') + 1;
         typed = lines.substr(0, end);
         lines.erase(0, end);
-        // A line typed in the terminal shows there too; so does this one.
+        // The terminal shows the lines typed on it; it shows this one too.
         if (!presenter->takes_output() && isatty(STDIN_FILENO) == 1 && output_is_terminal()) {
             std::fwrite(typed.data(), 1, typed.size(), stdout);
             std::fflush(stdout);

@@ -40,7 +40,8 @@ std::string formatted(const char* fmt, va_list ap) {
 }  // namespace
 
 TextDisplay::TextDisplay(bool terminal, int console_fd) : terminal_(terminal), console_fd_(console_fd) {
-    // Asked for again while the program waits for the closing answer.
+    // After a stop or a resize while the program waits for an answer: the
+    // whole frame, the cursor where the answer is typed.
     modes_.repaint = [this] {
         writer_.restart();
         draw(true, false);
