@@ -52,7 +52,7 @@ ALWAYS_INLINE v4df exact_madd(v4df a, v4df b, v4df c) { return a * b + c; }
 ALWAYS_INLINE double exact_madd(double a, double b, double c) { return a * b + c; }
 ALWAYS_INLINE v4df fast_madd(v4df a, v4df b, v4df c) { return a * b + c; }
 constexpr bool has_float_madd = false;
-ALWAYS_INLINE v4sf float_madd(v4sf a, v4sf b, v4sf c) { return a * b + c; }  // never called
+[[maybe_unused]] ALWAYS_INLINE v4sf float_madd(v4sf a, v4sf b, v4sf c) { return a * b + c; }  // never called
 #endif
 
 #include "layer_kernels.inc"

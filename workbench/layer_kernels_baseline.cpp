@@ -18,7 +18,7 @@ ALWAYS_INLINE int taken_bits(v4di v) {
     return static_cast<int>((v[0] & 1) | (v[1] & 2) | (v[2] & 4) | (v[3] & 8));
 }
 constexpr bool has_float_madd = false;
-ALWAYS_INLINE v4sf float_madd(v4sf a, v4sf b, v4sf c) { return a * b + c; }  // never called
+[[maybe_unused]] ALWAYS_INLINE v4sf float_madd(v4sf a, v4sf b, v4sf c) { return a * b + c; }  // never called
 constexpr bool eight_wide = false;
 
 #include "layer_kernels.inc"
