@@ -142,6 +142,8 @@ cat >"$work/keys.sh" <<'EOS'
 set -u
 cd "$WORK"
 unset XDG_RUNTIME_DIR
+# A sanitized build's leak checker lists the suppressions it used: no noise of the program's.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 mkfifo typed
 "$PROGRAM" <typed >out 2>err &
 pid=$!
