@@ -11,12 +11,11 @@ namespace platform {
 
 namespace {
 
-// Each CGA colour as a foreground on black; CGA order (blue, green, red bits)
-// to ANSI order (red, green, blue bits).
-constexpr const char* colour_sgr[16] = {
-    "\x1b[30;40m", "\x1b[34;40m", "\x1b[32;40m", "\x1b[36;40m", "\x1b[31;40m", "\x1b[35;40m",
-    "\x1b[33;40m", "\x1b[37;40m", "\x1b[90;40m", "\x1b[94;40m", "\x1b[92;40m", "\x1b[96;40m",
-    "\x1b[91;40m", "\x1b[95;40m", "\x1b[93;40m", "\x1b[97;40m"};
+// CGA colour order (blue, green, red bits) to ANSI order (red, green, blue bits).
+int sgr_code(int colour) {
+    static constexpr int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    return (colour < 8 ? 30 : 90) + ansi[colour & 7];
+}
 
 void append_position(std::string& out, int row, int column) {
     char buf[24];
@@ -35,7 +34,8 @@ std::string TerminalWriter::frame(TextScreen& screen, int columns, int rows, boo
     if (!started_ || columns != columns_ || rows != rows_) {
         // Cursor hidden and autowrap off while drawing, then a clean terminal.
         out += drawing_modes;
-        out += "\x1b[0m\x1b[H\x1b[2J";
+        // The black background is set once: the foreground codes leave it be.
+        out += "\x1b[0m\x1b[H\x1b[2J\x1b[40m";
         forget();
         colour_ = -1;
         cursor_column_ = cursor_row_ = 1;
@@ -55,7 +55,7 @@ std::string TerminalWriter::frame(TextScreen& screen, int columns, int rows, boo
             if (known_[i] && drawn_[i] == cell) continue;
             if (cursor_row_ != shown_row || cursor_column_ != c) append_position(out, shown_row, c);
             if (colour_ != cell.colour) {
-                out += colour_sgr[cell.colour & 15];
+                out += "\x1b[" + std::to_string(sgr_code(cell.colour)) + "m";
                 colour_ = cell.colour;
             }
             out += cp437_utf8(cell.glyph);

@@ -1,6 +1,7 @@
 // Draws a TextScreen on an ANSI terminal as the difference from what it drew
 // last: cursor positions, the 16 CGA colours as foreground SGR codes (30-37,
-// 90-97 for the bright half) on a black background (40), glyphs in UTF-8.
+// 90-97 for the bright half) on a black background (40, set once after the
+// terminal is cleared), glyphs in UTF-8.
 // Autowrap is off while it draws and it never leaves a pending wrap: after
 // writing a terminal's last column it positions the cursor again. No alternate
 // screen: the picture stays when the program ends, with the cursor below it.

@@ -26,12 +26,12 @@ TEST(TerminalWriter, FirstFrameClearsWithAutowrapOffThenDrawsEveryCell) {
     for (int i = 0; i < 2000; ++i) s.put_glyph(0xC5);
     TerminalWriter w(-1);
     std::string f = w.frame(s, 80, 25, false);
-    EXPECT_EQ(f.rfind("\x1b[?25l\x1b[?7l\x1b[0m\x1b[H\x1b[2J", 0), 0u);
+    EXPECT_EQ(f.rfind("\x1b[?25l\x1b[?7l\x1b[0m\x1b[H\x1b[2J\x1b[40m", 0), 0u);  // then all on black
     std::string cross = "\xE2\x94\xBC";
     std::size_t n = 0;
     for (std::size_t p = f.find(cross); p != std::string::npos; p = f.find(cross, p + 1)) ++n;
     EXPECT_EQ(n, 2000u);
-    EXPECT_EQ(f.find("\x1b[97;40m"), f.find("\x1b[2J") + 4);  // white on black once, first
+    EXPECT_EQ(f.find("\x1b[97m"), f.find("\x1b[40m") + 5);  // white once, first
     EXPECT_FALSE(contains(f, "\x1b[?25h"));
 }
 
@@ -44,7 +44,7 @@ TEST(TerminalWriter, LaterFramesDrawOnlyTheDifference) {
     s.set_colour(4);
     s.put_glyph(0x09);
     s.put_glyph('A');
-    EXPECT_EQ(body(w.frame(s, 80, 25, false)), "\x1b[3;10H\x1b[31;40m\xE2\x97\x8B" "A");
+    EXPECT_EQ(body(w.frame(s, 80, 25, false)), "\x1b[3;10H\x1b[31m\xE2\x97\x8B" "A");
     s.move_to(12, 3);  // the cursor is already there after 'A': no position needed
     s.put_glyph('B');
     EXPECT_EQ(body(w.frame(s, 80, 25, false)), "B");
@@ -58,8 +58,9 @@ TEST(TerminalWriter, SixteenColoursAsSgrCodesOnBlack) {
         w.frame(s, 80, 25, false);
         s.set_colour(c);
         s.put_glyph('x');
-        // the blanks of the first frame left the normal colour's code in effect
-        std::string code = c == 7 ? "" : "\x1b[" + std::to_string(codes[c]) + ";40m";
+        // the blanks of the first frame left the normal colour's code in effect;
+        // no code changes the background again
+        std::string code = c == 7 ? "" : "\x1b[" + std::to_string(codes[c]) + "m";
         EXPECT_EQ(body(w.frame(s, 80, 25, false)), "\x1b[1;1H" + code + "x") << c;
     }
 }
@@ -159,7 +160,7 @@ TEST(TerminalWriter, ARestartClearsAndDrawsEverythingAgain) {
     EXPECT_EQ(body(w.frame(s, 80, 25, false)), "");
     w.restart();
     std::string f = w.frame(s, 80, 25, false);
-    EXPECT_EQ(f.rfind("\x1b[?25l\x1b[?7l\x1b[0m\x1b[H\x1b[2J", 0), 0u);
+    EXPECT_EQ(f.rfind("\x1b[?25l\x1b[?7l\x1b[0m\x1b[H\x1b[2J\x1b[40m", 0), 0u);
     std::size_t n = 0;
     for (char c : f) n += c == ' ';
     EXPECT_EQ(n, 2000u);

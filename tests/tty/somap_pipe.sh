@@ -36,7 +36,8 @@ if LC_ALL=C grep -q $'[\x1b\x80-\xff]' "$work/out"; then echo "an escape or a gl
 if screen | grep -q '┼'; then echo "the map was drawn on the terminal"; screen; fail=1; fi
 screen | grep -q '^prof 2 3 n$' || { echo "the typed answers are not on the terminal as typed"; screen; fail=1; }
 
-t kill-session -t "$session"
+# A session beside the first: killing the server's last session would end the
+# server, and the next session might find it still going away.
 session="$session-answers"
 printf 'prof 2 3 n x\n' >"$work/answers"
 start_session "cd $work; $program <answers >out2; echo END=\$?; sleep 30"

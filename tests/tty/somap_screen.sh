@@ -49,8 +49,9 @@ done
 wait_for "SECOND"
 [ "$(cat "$work/status")" = "$(printf 'FIRST=0\nSECOND=0')" ] || { echo "exit statuses: $(cat "$work/status")"; fail=1; }
 
-# A taller terminal: everything stays in place after the end.
-t kill-session -t "$session"
+# A taller terminal: everything stays in place after the end. (A session
+# beside the first: killing the server's last session would end the server,
+# and the next session might find it still going away.)
 session="$session-tall"
 t new-session -d -x 90 -y 30 -s "$session" "cd $work; $program; echo END=\$?; sleep 30"
 wait_for "FILE ADDESTRAMENTO(ES:PROFILO):"

@@ -40,7 +40,6 @@ for size in "80 24" "60 20"; do
   wait_for "END=0"
   want="(the terminal showed rows $((26 - rows))-25, columns 1-$columns of the 80x25 screen)"
   [ "$(cat "$work/note")" = "$want" ] || { echo "$columns x $rows: the note reads '$(cat "$work/note")'"; fail=1; }
-  t kill-session -t "$session"
 done
 
 # A long training, resized while it runs.
