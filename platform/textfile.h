@@ -32,8 +32,8 @@ std::FILE* open_for_writing(const char* name);
 // crash or a full disk leaves the earlier file or the new one, never a part
 // of it; `write` then runs with the signals that end the program held back,
 // so it must only write (read nothing that may keep it waiting). A device, a
-// FIFO, a link and a file of other names or owners are written in place, by
-// open_for_writing.
+// FIFO, a link, a file of several names and one of another owner are written
+// in place, by open_for_writing.
 bool write_whole_file(const char* name, const std::function<void(std::FILE*)>& write);
 
 // Closes a file on leaving a scope, on every path.
