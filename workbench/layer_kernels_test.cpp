@@ -250,16 +250,24 @@ void check_back(const Shape& sh, bool extremes, bool momentum, bool with_sums, d
     if (!with_sums) check_column_update(start, expected, sh, extremes, momentum, epsilon, m);
 }
 
-TEST(BackLayer, EveryWeightAndSumAsByTheRuleOneAfterAnother) {
+// Ordinary values, and extremes (one test each, so that they run side by side).
+class BackLayer : public testing::TestWithParam<bool> {};
+
+TEST_P(BackLayer, EveryWeightAndSumAsByTheRuleOneAfterAnother) {
+    const bool extremes = GetParam();
     for (const Shape& s : shapes())
-        for (bool extremes : {false, true})
-            for (bool with_sums : {false, true}) {
-                check_back(s, extremes, false, with_sums, 0.7f);
-                // 0.7 itself is no float: its products with the changes are rounded.
-                for (double m : {static_cast<double>(0.7f), 0.7, 0.1}) check_back(s, extremes, true, with_sums, m);
-                if (HasFatalFailure()) return;
-            }
+        for (bool with_sums : {false, true}) {
+            check_back(s, extremes, false, with_sums, 0.7f);
+            // 0.7 itself is no float: its products with the changes are rounded.
+            for (double m : {static_cast<double>(0.7f), 0.7, 0.1}) check_back(s, extremes, true, with_sums, m);
+            if (HasFatalFailure()) return;
+        }
 }
+
+INSTANTIATE_TEST_SUITE_P(Values, BackLayer, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "extremes" : "ordinary");
+                         });
 
 // Rows to columns puts every used weight at its unit's place in its column,
 // and the way back restores exactly the rows' used part, nothing past it.

@@ -299,14 +299,29 @@ void run_cases() {
 
 TEST(TrainingCore, BitIdenticalToThePlainLoop) { run_cases(); }
 
-// Every compiled form the processor runs gives the same bits as the plain loop.
-TEST(TrainingCore, EveryFormBitIdenticalToThePlainLoop) {
-    for (KernelForm form : available_kernel_forms()) {
-        const KernelForm before = use_kernel_form(form);
-        run_cases();
-        use_kernel_form(before);
-        if (HasFatalFailure()) return;
-    }
+// Every compiled form the processor runs gives the same bits as the plain
+// loop; one test a form, so that they run side by side.
+class EveryForm : public testing::TestWithParam<KernelForm> {};
+
+TEST_P(EveryForm, BitIdenticalToThePlainLoop) {
+    const KernelForm form = GetParam();
+    if (!kernel_form_available(form)) GTEST_SKIP() << kernel_form_name(form) << " does not run here";
+    const KernelForm before = use_kernel_form(form);
+    run_cases();
+    use_kernel_form(before);
 }
+
+std::string form_test_name(const testing::TestParamInfo<KernelForm>& info) {
+    switch (info.param) {
+        case KernelForm::baseline: return "baseline";
+        case KernelForm::avx2: return "avx2";
+        case KernelForm::avx2_fma: return "avx2_fma";
+    }
+    return "unknown";
+}
+
+INSTANTIATE_TEST_SUITE_P(TrainingCore, EveryForm,
+                         testing::Values(KernelForm::baseline, KernelForm::avx2, KernelForm::avx2_fma),
+                         form_test_name);
 
 }  // namespace

@@ -8,6 +8,7 @@ set -u
 program=$1/somap
 here=$(cd "$(dirname "$0")" && pwd)
 model=$here/../tools/somap_screen_model.py
+command -v python3 >/dev/null || { echo "python3 is not installed: skipped"; exit 77; }
 . "$here/tmux_session.bash"
 
 cat >"$work/prof" <<EOF2

@@ -4,7 +4,7 @@
 # rows and the plot as braille dots; E brings the terminal back as it was.
 set -u
 program=$1/talmero
-command -v python3 >/dev/null || { echo "python3 is not installed"; exit 1; }
+command -v python3 >/dev/null || { echo "python3 is not installed: skipped"; exit 77; }
 . "$(dirname "$0")/tmux_session.bash"
 
 screen() { t capture-pane -p -N -t "$session"; }

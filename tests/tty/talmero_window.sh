@@ -5,11 +5,12 @@
 # (-fbdir, XWD format), which is read back here.
 set -u
 program=$1/talmero
-command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed (Debian xvfb)"; exit 1; }
-command -v python3 >/dev/null || { echo "python3 is not installed"; exit 1; }
+command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed (Debian xvfb): skipped"; exit 77; }
+command -v xauth >/dev/null || { echo "xauth is not installed (Debian xauth): skipped"; exit 77; }
+command -v python3 >/dev/null || { echo "python3 is not installed: skipped"; exit 77; }
 if ! grep -q SDL_CreateWindow "$program" && ! ldd "$program" 2>/dev/null | grep -q libSDL2; then
-  echo "talmero was built without SDL2: no window to test"
-  exit 0
+  echo "talmero was built without SDL2 (Debian libsdl2-dev): no window to test, skipped"
+  exit 77
 fi
 
 work=$(mktemp -d)

@@ -5,7 +5,7 @@
 #   screen                  the screen as text
 #   wait_for TEXT [SECONDS] until the screen shows TEXT (10 s unless said, else exit 1)
 #   flags                   the cursor's and autowrap's flags of the session's pane
-command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
+command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
 
 work=$(mktemp -d)
 session="tty-$$"
