@@ -59,16 +59,15 @@ void kernel_test() {
         return;
     }
     platform::FileCloser close_in(in);
+    // Read and fired before fuzzy.out is created: the tables serve nothing
+    // else, and the writer only writes.
+    for (auto* table : {&mt.strenght_i, &mt.strenght_o})
+        for (auto& row : *table)
+            for (float& v : row) v = 0.0f;
+    read_input_strengths(in);
+    fire_rules();
     // A fuzzy.out cut short by a full disk is reported as one that cannot be created.
-    bool written = platform::write_whole_file("fuzzy.out", [in](std::FILE* out) {
-        for (auto* table : {&mt.strenght_i, &mt.strenght_o})
-            for (auto& row : *table)
-                for (float& v : row) v = 0.0f;
-        read_input_strengths(in);
-        fire_rules();
-        write_output_strengths(out);
-    });
-    if (!written) con.print("   ERROR CREATING <FUZZY.OUT>\n");
+    if (!platform::write_whole_file("fuzzy.out", write_output_strengths)) con.print("   ERROR CREATING <FUZZY.OUT>\n");
 }
 
 void show_fuzzy_tables() { show_strength_tables(1, 1, "fuzzy.in", "fuzzy.out"); }

@@ -182,15 +182,15 @@ bool write_player_files(const char* name, PlayerForm form) {
     std::string source = std::string(name) + ".c";
     std::string input = std::string(name) + ".in";
     std::string output = std::string(name) + ".out";
-    std::FILE* src = std::fopen(source.c_str(), "wb");
+    std::FILE* src = platform::open_for_writing(source.c_str());
     if (!src) {
         con.print("   ERROR CREATING FILE\n");
         return false;
     }
     platform::FileCloser close_src(src);
-    // The player's own files, left empty.
+    // The player's own files, left empty: nothing in them to lose.
     for (const std::string& empty : {input, output}) {
-        std::FILE* f = std::fopen(empty.c_str(), "wb");
+        std::FILE* f = platform::open_for_writing(empty.c_str());
         if (!f) {
             con.print("   ERROR CREATING FILE\n");
             return false;
@@ -198,6 +198,11 @@ bool write_player_files(const char* name, PlayerForm form) {
         std::fclose(f);
     }
     write_player_source(src, name, form);
+    // A source cut short by a full disk is no player.
+    if (!close_src.close()) {
+        con.print("   ERROR CREATING FILE\n");
+        return false;
+    }
     return true;
 }
 

@@ -118,4 +118,24 @@ TEST_F(PlayerSource, FilesThatCannotBeCreated) {
     EXPECT_EQ(read_file("r.in"), "");
 }
 
+TEST_F(PlayerSource, ASourceOnAFullDiskIsNotCreated) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    struct Case {
+        const char* full;     // the file that lies on the full disk
+        const char* message;  // after the prompts
+    } cases[] = {
+        {".c", "   ERROR CREATING FILE\n"},
+        // The empty files hold nothing that could be lost.
+        {".in", ""},
+        {".out", ""},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        mt.n_rules = 999;  // a long source, well past any buffer
+        std::filesystem::create_symlink("/dev/full", std::string("full") + c.full);
+        EXPECT_EQ(dialog("y full p\n", generate_player_source), confirm + p_name + p_form + c.message) << c.full;
+    }
+}
+
 }  // namespace

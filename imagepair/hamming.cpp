@@ -37,9 +37,12 @@ bool hamming_distance(std::FILE* f1, std::FILE* f2, HammingSizes& sizes, float& 
     // A file that ends early repeats its last row word (an empty one before any).
     char row1[word_size] = "", row2[word_size] = "";
     double count = 0;
+    bool more1 = true, more2 = true;
     for (long r = 0; r < rows; ++r) {
-        const bool more1 = platform::read_word(f1, row1, sizeof row1);
-        const bool more2 = platform::read_word(f2, row2, sizeof row2);
+        // A file that has ended is not read again: one whose endless word was
+        // given up would cost the whole limit at every row.
+        if (more1) more1 = platform::read_word(f1, row1, sizeof row1);
+        if (more2) more2 = platform::read_word(f2, row2, sizeof row2);
         const long difference = row_difference(row1, row2, columns);
         if (!more1 && !more2) {  // both ended: every row left is this one again
             count += static_cast<double>(difference) * static_cast<double>(rows - r);

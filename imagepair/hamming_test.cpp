@@ -6,6 +6,7 @@
 #include <string>
 
 #include "test_support.h"
+#include "words.h"
 
 namespace {
 
@@ -52,6 +53,22 @@ TEST(HammingDistance, ComparesTheFilesOfATable) {
         std::fclose(f1);
         std::fclose(f2);
     }
+}
+
+TEST(HammingDistance, AFileWhoseRowWordNeverEndsIsReadOnce) {
+    // Its last row stands for every row after it, as in a file that ends early.
+    std::size_t given = 0;
+    std::FILE* f1 = platform::endless_file("20000 1 * ", "x", &given);
+    std::string dots;
+    for (int r = 0; r != 20000; ++r) dots += " .";
+    std::FILE* f2 = platform::file_holding("20000 1" + dots);
+    HammingSizes sizes{};
+    float distance = -1.0f;
+    EXPECT_TRUE(hamming_distance(f1, f2, sizes, distance));
+    EXPECT_FLOAT_EQ(distance, 1.0f);
+    EXPECT_LT(given, 2 * static_cast<std::size_t>(platform::word_scan_limit));
+    std::fclose(f1);
+    std::fclose(f2);
 }
 
 TEST(HammingDistance, ReturnsTheSizesItRead) {

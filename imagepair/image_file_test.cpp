@@ -69,7 +69,35 @@ TEST(ImageReader, ReadsTheFilesOfATable) {
     }
 }
 
+TEST(ImageReader, ARowWordThatNeverEndsIsNoRow) {
+    struct Case {
+        const char* what;
+        std::string head, tail;
+        int16_t vert, horiz;
+        std::vector<int16_t> pixels;
+    } cases[] = {
+        {"zero bytes where 1 and 0 are the sizes", "", std::string(1, '\0'), 1, 0, {}},
+        {"an endless first row", "1 3 ", "*", 1, 3, {0, 0, 0}},
+        {"an endless second row repeats the first", "2 2 *. ", ".", 2, 2, {1, -1, 1, -1}},
+    };
+    for (const Case& c : cases) {
+        int16_t image[max_image_units] = {};
+        std::FILE* f = platform::endless_file(c.head, c.tail);
+        ImageSizes sizes{};
+        EXPECT_TRUE(read_image(f, c.vert, c.horiz, image, sizes)) << c.what;
+        std::fclose(f);
+        for (size_t u = 0; u != c.pixels.size(); ++u) EXPECT_EQ(image[u], c.pixels[u]) << c.what << ", unit " << u;
+    }
+}
+
 class ImageFiles : public ScratchFolder {};
+
+TEST_F(ImageFiles, TheDeviceOfZeroBytesIsAnImageOfNoPixels) {
+    // No number can be read from it, so it stands for the sizes 1 x 0.
+    set_sizes(1, 0, 1, 0);
+    EXPECT_EQ(dialog("/dev/zero\n", [] { EXPECT_EQ(ipm_read_image_in(), 1); }), "NOME FILE IN:");
+    EXPECT_EQ(dialog("/dev/zero\n", [] { EXPECT_EQ(ipm_read_image_out(), 1); }), "NOME FILE OUT:");
+}
 
 // The four sizes, then the two unit counts, as the state holds them.
 std::vector<int> sizes_held() {

@@ -74,7 +74,7 @@ void ipm_write_weight_map() {
     char name[word_size];
     con.print("NOME FILE OUTPUT:");
     ipm_read_word(name);
-    std::FILE* f = std::fopen(name, "wb");
+    std::FILE* f = platform::open_for_writing(name);
     if (!f) {
         con.print("NON POSSO CREARE IL FILE\n");
         return;

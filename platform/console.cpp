@@ -139,9 +139,19 @@ bool Console::fill_line() {
     line_.clear();
     pos_ = 0;
     int c;
+    if (line_cut_) {
+        line_cut_ = false;
+        while ((c = read_byte()) != -1 && c != '\n') {
+        }
+        if (c == -1) return false;
+    }
     while ((c = read_byte()) != -1) {
         line_.push_back(static_cast<char>(c));
         if (c == '\n') break;
+        if (line_.size() == line_limit) {
+            line_cut_ = true;
+            break;
+        }
     }
     if (line_.empty()) return false;  // a last line without a line end still counts
     if (watcher) watcher->line_read(line_.data(), line_.size());

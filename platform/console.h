@@ -41,7 +41,8 @@ public:
     // may put it in raw mode (normally: whether fd is a terminal).
     Console(int fd, bool terminal);
 
-    // The next word, cut to size-1 characters and NUL-terminated.
+    // The next word, cut to size-1 characters and NUL-terminated. Of a line
+    // longer than line_limit only its start answers; the rest is passed over.
     void word(char* buf, std::size_t size);
     // Waits for one key: raw on a terminal, echoed or not, else the next line.
     void key(bool echo = true);
@@ -62,10 +63,15 @@ private:
     bool fill_line();           // reads one more line into line_; false at end of input
     int read_byte();            // -1 at end of input
 
+    // The part of an input line that is kept, far more than any answer needs:
+    // input without line ends (a device, an endless pipe) must not fill the memory.
+    static constexpr std::size_t line_limit = 4096;
+
     int fd_;                    // where the input comes from
     bool terminal_;             // input is a terminal: the key pause uses raw mode
-    std::string line_;          // the line being answered from
+    std::string line_;          // the line being answered from, at most line_limit bytes
     std::size_t pos_ = 0;       // next unread character of line_
+    bool line_cut_ = false;     // line_ is the start of a longer line, whose rest is passed over next
     char inbuf_[4096];          // bytes read from fd_ but not yet taken
     std::size_t in_len_ = 0;    // bytes held in inbuf_
     std::size_t in_pos_ = 0;    // next byte of inbuf_ to take

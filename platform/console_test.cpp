@@ -35,7 +35,7 @@ TEST(Console, LastLineWithoutLineEndStillAnswers) {
 }
 
 TEST(Console, LongWordIsCutToTheBufferAndUsedUpWhole) {
-    Scripted s(std::string(5000, 'w') + " next\n");
+    Scripted s(std::string(4000, 'w') + " next\n");
     EXPECT_EQ(s.next(150), std::string(149, 'w'));
     EXPECT_EQ(s.next(150), "next");
 }
@@ -68,6 +68,41 @@ TEST(Console, KeyPauseWithoutEchoAlsoUsesUpTheNextLine) {
     EXPECT_EQ(s.next(), "b");
     EXPECT_EQ(s.next(), "c");
     EXPECT_THROW(s.con.key(false), platform::EndOfInput);
+}
+
+// Of a longer line the console keeps its first 4096 bytes and passes over the rest.
+TEST(Console, OnlyTheStartOfAnOverlongLineAnswers) {
+    Scripted s("a b\nc " + std::string(4094, 'x') + std::string(10, 'y') + " d e");
+    EXPECT_EQ(s.next(), "a");
+    EXPECT_EQ(s.next(), "b");
+    EXPECT_EQ(s.next(), "c");
+    EXPECT_EQ(s.next(5000), std::string(4094, 'x'));
+    EXPECT_THROW(s.next(), platform::EndOfInput);  // d and e were passed over
+}
+
+TEST(Console, TheLineAfterAnOverlongOneAnswersAsUsual) {
+    Scripted s("first " + std::string(3 << 20, 'z') + " lost\n" + std::string(4095, 'w') + "\n" +
+               std::string(4096, 'v') + "Z\nlast\n");
+    EXPECT_EQ(s.next(), "first");
+    EXPECT_EQ(s.next(), std::string(149, 'z'));
+    EXPECT_EQ(s.next(5000), std::string(4095, 'w'));  // 4095 characters and the line end fit
+    EXPECT_EQ(s.next(5000), std::string(4096, 'v'));
+    EXPECT_EQ(s.next(), "last");
+    EXPECT_THROW(s.next(), platform::EndOfInput);
+}
+
+TEST(Console, KeyPauseAfterAnOverlongLineTakesTheLineAfterIt) {
+    Scripted s("a " + std::string(10000, 'q') + "\nkey\nb\n");
+    EXPECT_EQ(s.next(), "a");
+    s.con.key();
+    EXPECT_EQ(s.next(), std::string(149, 'q'));
+    EXPECT_EQ(s.next(), "b");
+    EXPECT_THROW(s.con.key(), platform::EndOfInput);
+}
+
+TEST(Console, AnOverlongLastLineEndsTheInputAfterItsStart) {
+    Scripted s(std::string(100000, ' ') + "never");
+    EXPECT_THROW(s.next(), platform::EndOfInput);
 }
 
 struct NumberCase {

@@ -1,45 +1,41 @@
 #include "number_stream.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <string>
 
-namespace {
+#include "words.h"
 
-int skip_blanks(std::FILE* f) {
-    int c;
-    do c = std::getc(f);
-    while (c != EOF && std::isspace(c));
-    return c;
-}
+namespace {
 
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
 bool scan_real(std::FILE* f, float& value) {
+    platform::WordScan in(f);
     std::string text;
-    int c = skip_blanks(f);
+    int c = in.after_blanks();
     if (c == '-' || c == '+') {
         text.push_back(static_cast<char>(c));
-        c = std::getc(f);
+        c = in.get();
     }
     bool digits = false;
-    for (; is_digit(c); c = std::getc(f), digits = true) text.push_back(static_cast<char>(c));
+    for (; is_digit(c); c = in.get(), digits = true) text.push_back(static_cast<char>(c));
     if (c == '.') {
         text.push_back('.');
-        for (c = std::getc(f); is_digit(c); c = std::getc(f), digits = true) text.push_back(static_cast<char>(c));
+        for (c = in.get(); is_digit(c); c = in.get(), digits = true) text.push_back(static_cast<char>(c));
     }
     if (digits && (c == 'e' || c == 'E')) {
         text.push_back('e');
-        c = std::getc(f);
+        c = in.get();
         if (c == '-' || c == '+') {
             text.push_back(static_cast<char>(c));
-            c = std::getc(f);
+            c = in.get();
         }
-        for (; is_digit(c); c = std::getc(f)) text.push_back(static_cast<char>(c));
+        for (; is_digit(c); c = in.get()) text.push_back(static_cast<char>(c));
     }
-    if (c != EOF) std::ungetc(c, f);
+    if (in.spent()) return false;
+    in.unget(c);
     if (!digits) return false;
     value = std::strtof(text.c_str(), nullptr);  // an exponent without digits counts for nothing
     return true;

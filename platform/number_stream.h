@@ -7,6 +7,7 @@
 // One "%f" number in its decimal forms: blanks, an optional sign, digits with
 // an optional point, an optional exponent. Anything else ("nan", "inf", a
 // hexadecimal form, a word) is no number: false, and the stream stands at it.
+// A number or blanks that go on past platform::word_scan_limit are no number either.
 bool scan_real(std::FILE* f, float& value);
 
 // Reads a stream value by value. Once the stream ends, or meets something that

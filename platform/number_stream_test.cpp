@@ -64,3 +64,20 @@ TEST(NumberStream, ACountBelowZeroReadsNothing) {
     EXPECT_EQ(dest[0], 9.0f);
     std::fclose(f);
 }
+
+TEST(NumberStream, AnEndlessSourceEndsTheStream) {
+    struct Case { const char* what; std::string head, tail; std::vector<float> values; long read; };
+    for (const Case& c : std::initializer_list<Case>{
+             {"zero bytes", "", std::string(1, '\0'), {-5, -5, -5}, 0},
+             {"endless digits", "", "1", {-5, -5, -5}, 0},
+             {"endless decimals", "0.", "5", {-5, -5, -5}, 0},
+             {"an endless exponent", "1e", "0", {-5, -5, -5}, 0},
+             {"endless blanks after a number", "0.25", "\r\n", {0.25f, 0.25f, 0.25f}, 1},
+             {"numbers, then endless digits", "1 2 ", "3", {1, 2, 2}, 2}}) {
+        std::FILE* f = platform::endless_file(c.head, c.tail);
+        std::vector<float> dest(3, 9.0f);
+        EXPECT_EQ(read_numbers(f, dest.data(), 3, -5.0f), c.read) << c.what;
+        EXPECT_EQ(dest, c.values) << c.what;
+        std::fclose(f);
+    }
+}

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "textfile.h"
+
 namespace platform {
 
 std::string ppm_image(const GraphicsScreen& screen) {
@@ -21,11 +23,8 @@ std::string ppm_image(const GraphicsScreen& screen) {
 }
 
 bool write_ppm(const char* name, const GraphicsScreen& screen) {
-    std::FILE* f = std::fopen(name, "wb");
-    if (!f) return false;
     std::string image = ppm_image(screen);
-    bool ok = std::fwrite(image.data(), 1, image.size(), f) == image.size();
-    return std::fclose(f) == 0 && ok;
+    return write_whole_file(name, [&image](std::FILE* f) { std::fwrite(image.data(), 1, image.size(), f); });
 }
 
 }  // namespace platform

@@ -18,9 +18,22 @@ char* text_gets(char* buf, int n, std::FILE* f);
 // folder is no file: it cannot be opened, as on DOS. nullptr on failure.
 std::FILE* open_for_reading(const char* name);
 
+// Creates the file `name`, or empties it, for writing in place: every writer
+// opens its file here. Never waits: a FIFO that no program reads is a file
+// that cannot be created (a FIFO with a reader is written as usual). nullptr
+// on failure.
+std::FILE* open_for_writing(const char* name);
+
 // Creates the file `name` (replacing it) and hands it to `write`. True when
 // the file could be created and all that `write` wrote reached it: a failed
 // write, or a full disk that shows only when the file is closed, gives false.
+// A regular file, or a name still free, is written under a name of its own
+// beside it and renamed over `name` only once whole, so that a signal, a
+// crash or a full disk leaves the earlier file or the new one, never a part
+// of it; `write` then runs with the signals that end the program held back,
+// so it must only write (read nothing that may keep it waiting). A device, a
+// FIFO, a link, a file of several names and one of another owner are written
+// in place, by open_for_writing.
 bool write_whole_file(const char* name, const std::function<void(std::FILE*)>& write);
 
 // Closes a file on leaving a scope, on every path.

@@ -82,3 +82,78 @@ TEST(Words, ANumberThatFailsStaysFailing) {
 }
 
 }  // namespace
+
+namespace {
+
+using platform::endless_file;
+
+// Sources that never end, each in a form the readers could wait on for ever.
+struct Endless {
+    const char* what;
+    std::string head, tail;
+};
+const Endless endless_sources[] = {
+    {"zero bytes, as /dev/zero", "", std::string(1, '\0')},
+    {"one endless word", "", "x"},
+    {"endless digits", "", "7"},
+    {"endless blanks", "", " "},
+    {"endless empty lines", "", "\r\n"},
+    {"a sign and endless digits", "-", "9"},
+};
+
+TEST(Words, AnEndlessSourceHasNoMoreWords) {
+    for (const Endless& e : endless_sources) {
+        std::FILE* f = endless_file(e.head, e.tail);
+        char buf[10] = "kept";
+        EXPECT_FALSE(platform::read_word(f, buf, sizeof buf)) << e.what;
+        EXPECT_STREQ(buf, "kept") << e.what;
+        long v = 5;
+        EXPECT_FALSE(platform::read_integer(f, v)) << e.what;
+        EXPECT_EQ(v, 5) << e.what;
+        std::fclose(f);
+    }
+}
+
+TEST(Words, WordsBeforeAnEndlessOneAreRead) {
+    std::FILE* f = endless_file("first 12 ", "x");
+    char buf[10] = "";
+    ASSERT_TRUE(platform::read_word(f, buf, sizeof buf));
+    EXPECT_STREQ(buf, "first");
+    long v = 0;
+    ASSERT_TRUE(platform::read_integer(f, v));
+    EXPECT_EQ(v, 12);
+    EXPECT_FALSE(platform::read_word(f, buf, sizeof buf));
+    EXPECT_STREQ(buf, "first");
+    std::fclose(f);
+}
+
+TEST(Words, TheDeviceOfZeroBytesHasNoWords) {
+    std::FILE* f = std::fopen("/dev/zero", "rb");
+    if (!f) GTEST_SKIP() << "no /dev/zero";
+    char buf[400] = "";
+    EXPECT_FALSE(platform::read_word(f, buf, sizeof buf));
+    long v;
+    EXPECT_FALSE(platform::read_integer(f, v));
+    std::fclose(f);
+}
+
+TEST(Words, LongWordsAndLongBlankRunsWithinTheLimitStillCount) {
+    const std::size_t below = platform::word_scan_limit - 10;
+    std::FILE* f = file_holding(std::string(below, ' ') + "a " + std::string(below, 'b') + " c " +
+                                std::string(below - 10, '0') + "42 d");
+    char buf[4] = "";
+    ASSERT_TRUE(platform::read_word(f, buf, sizeof buf));
+    EXPECT_STREQ(buf, "a");
+    ASSERT_TRUE(platform::read_word(f, buf, sizeof buf));
+    EXPECT_STREQ(buf, "bbb");
+    ASSERT_TRUE(platform::read_word(f, buf, sizeof buf));
+    EXPECT_STREQ(buf, "c");
+    long v = 0;
+    ASSERT_TRUE(platform::read_integer(f, v));
+    EXPECT_EQ(v, 42);
+    ASSERT_TRUE(platform::read_word(f, buf, sizeof buf));
+    EXPECT_STREQ(buf, "d");
+    std::fclose(f);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "series.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -22,20 +23,32 @@ long double root(long double x) { return std::sqrt(static_cast<double>(x)); }
 
 using SeriesValue = long double (*)(int16_t k, int16_t period);
 
+// The menu has no message for a series that did not reach its file: one line
+// on the error output, naming the file and the cause.
+void report_failure(const char* name, int cause) {
+    std::fprintf(stderr, "talmero: %s: %s\n", name, std::strerror(cause));
+}
+
 void write_series(const char* name, int16_t n, int16_t period, SeriesValue value) {
-    std::FILE* f = std::fopen(name, "wb");
+    std::FILE* f = platform::open_for_writing(name);
     if (!f) return;  // silently: no plot and no pause
-    // Closed on every way out, so the file is complete when input ends at the pause too.
+    // Closed on every way out, end of input at the pause too.
     platform::FileCloser closer(f);
+    int failure = 0;  // the cause of the first write that failed
     for (int16_t k = 0; k != n; ++k) {
         long double v = value(k, period);
-        platform::text_printf(f, "%f\n", static_cast<double>(v));
+        if (!platform::text_printf(f, "%f\n", static_cast<double>(v)) && !failure) failure = errno;
         platform::put_pixel(k, plot_row(v), 1);
     }
+    // The file reaches the disk whole before the pause, where a signal or a
+    // closed terminal may end the program; a full disk is told there too.
+    if (std::fflush(f) != 0 && !failure) failure = errno;
+    if (failure) report_failure(name, failure);
     auto& con = platform::console();
     con.print("press any character and return\n");
     char answer[word_size];
     con.word(answer, sizeof answer);
+    if (!closer.close() && !failure) report_failure(name, errno);
 }
 
 // A count typed as a word whose first three characters are digits. Words

@@ -241,6 +241,25 @@ TEST_F(Talmero, ASeriesFileThatCannotBeCreatedIsSkippedSilently) {
     EXPECT_EQ(lit, 0);
 }
 
+TEST_F(Talmero, ASeriesThatDoesNotReachItsFileIsToldBeforeThePause) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const std::string told = "talmero: period.lrn: No space left on device\n";
+    std::filesystem::create_symlink("/dev/full", "period.lrn");
+    // Told even when the input ends at the pause.
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(run("005\n004\np\n"), 1);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), told);
+    EXPECT_EQ(output(), prompts + menu + pause + "\n");
+    // Then the menu comes back.
+    TearDown();
+    SetUp();
+    std::filesystem::create_symlink("/dev/full", "period.lrn");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(run("005\n004\np\nok\ne\n"), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), told);
+    EXPECT_EQ(output(), prompts + menu + pause + menu);
+}
+
 TEST_F(Talmero, EachChoiceReplacesItsFile) {
     write_file("period.lrn", "old contents that are longer than the new\r\n");
     EXPECT_EQ(run("002\n004\np\nok\ne\n"), 0);

@@ -206,26 +206,31 @@ void read_fuzzy_table(std::FILE* f) {
 
 namespace {
 
-// Asks for a file name and hands the file, opened in `mode`, to `work`.
-void on_named_file(const char* prompt, const char* mode, void (*work)(std::FILE*)) {
-    char name[short_answer_size];
+// Asks for a file name into `name`.
+const char* ask_file_name(const char* prompt, char (&name)[short_answer_size]) {
     platform::console().print("%s", prompt);
     read_word(name, sizeof name);
-    std::FILE* f = mode[0] == 'r' ? platform::open_for_reading(name) : std::fopen(name, mode);
+    return name;
+}
+
+}  // namespace
+
+void store_fuzzy_parameters() {
+    char name[short_answer_size];
+    if (!platform::write_whole_file(ask_file_name("   FILEOUT:", name), write_fuzzy_table))
+        platform::console().print("   ERROR OPENING FILE\n");
+}
+
+void load_fuzzy_parameters() {
+    char name[short_answer_size];
+    std::FILE* f = platform::open_for_reading(ask_file_name("   FILEIN:", name));
     if (!f) {
         platform::console().print("   ERROR OPENING FILE\n");
         return;
     }
     platform::FileCloser closer(f);
-    work(f);
-    if (mode[0] == 'w' && !closer.close()) platform::console().print("   ERROR OPENING FILE\n");
+    read_fuzzy_table(f);
 }
-
-}  // namespace
-
-void store_fuzzy_parameters() { on_named_file("   FILEOUT:", "wb", write_fuzzy_table); }
-
-void load_fuzzy_parameters() { on_named_file("   FILEIN:", "rb", read_fuzzy_table); }
 
 void bubble_fuzzy_menu() {
     auto& con = platform::console();

@@ -1,6 +1,5 @@
 #include "class_strength.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "number_stream.h"
@@ -44,14 +43,10 @@ void end_strength_run(std::FILE* f) {
 int read_strength_record(std::FILE* f, StrengthRecord& r) {
     if (!platform::read_integer(f, r.cls)) return 0;
     if (!scan_real(f, r.strength)) return 1;
-    char first;
-    if (std::fscanf(f, " %c", &first) != 1) return 2;
     // Only the first character counts; the rest of the word is passed over.
-    int c;
-    while ((c = std::getc(f)) != EOF && !std::isspace(c)) {
-    }
-    if (c != EOF) std::ungetc(c, f);
-    r.separator = first;
+    char separator[2];
+    if (!platform::read_word(f, separator, sizeof separator)) return 2;
+    r.separator = separator[0];
     return 3;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "test_files.h"
 #include "test_support.h"
 
 namespace {
@@ -162,6 +163,30 @@ TEST_F(ClassStrength, BadFilesEndReadingAndIndexNothingOutside) {
         {"a huge separator word", "1\n1\n$" + std::string(5000, 'x') + "\n2\n1\n&\n", {1.0f / 1.5f, 9.0f}},
     };
     for (const ReadCase& c : cases) expect_reads(c);
+}
+
+TEST_F(ClassStrength, AnEndlessSourceEndsReading) {
+    struct Case {
+        const char* what;
+        std::string head, tail;
+        std::vector<float> expected;
+    } cases[] = {
+        {"zero bytes", "", std::string(1, '\0'), {9.0f, 9.0f}},
+        {"a record whose separator never ends is no record", "1\n0.5\n", "$", {9.0f, 9.0f}},
+        {"a strength that never ends", "1\n0.", "5", {9.0f, 9.0f}},
+        {"endless blanks after a record", "1\n0.5\n&\n", "\r\n", {0.5f, 9.0f}},
+    };
+    for (const Case& c : cases) {
+        reset_workbench();
+        set_column(0, three_classes);
+        set_column(1, three_classes);
+        std::vector<float> x = {9.0f, 9.0f};
+        std::FILE* f = platform::endless_file(c.head, c.tail);
+        defuzzification_in(f, x.data(), 2, input_class_tables());
+        std::fclose(f);
+        EXPECT_FLOAT_EQ(x[0], c.expected[0]) << c.what;
+        EXPECT_FLOAT_EQ(x[1], c.expected[1]) << c.what;
+    }
 }
 
 TEST_F(ClassStrength, ColumnsAndCountsOutsideTheTables) {

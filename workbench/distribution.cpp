@@ -88,7 +88,7 @@ void data_distribution_test() {
     char name[answer_size];
     std::FILE* training = ask_input_file("   TRAINING FILENAME:", name, sizeof name);
     platform::FileCloser close_training(training);
-    std::FILE* report = std::fopen("distrib", "wb");
+    std::FILE* report = platform::open_for_writing("distrib");
     if (!report) {
         con.print("   ERROR OPENING FILE\n");
         return;

@@ -31,7 +31,7 @@ bool normalize_one_file() {
     }
     platform::FileCloser close_in(in);
     // Creating the output over the input would destroy the data before it is read.
-    std::FILE* out = same_file(in_name, out_name) ? nullptr : std::fopen(out_name, "wb");
+    std::FILE* out = same_file(in_name, out_name) ? nullptr : platform::open_for_writing(out_name);
     if (!out) {
         con.print("   ERROR OPENING OUTPUT FILE\n");
         return false;
@@ -59,8 +59,11 @@ void ask_switch(const char* prompt, int16_t& flag, int16_t& fuzzy_flag) {
 }  // namespace
 
 void normalize_number_file(std::FILE* in, std::FILE* out) {
+    // Once a line is lost the file is, and the dialog says so: reading on
+    // could go on for ever on a source that never ends.
     float v;
-    while (scan_real(in, v)) platform::text_printf(out, "%f\n", static_cast<double>(normalized(v)));
+    while (scan_real(in, v) && platform::text_printf(out, "%f\n", static_cast<double>(normalized(v)))) {
+    }
 }
 
 void normalization_dialog() {

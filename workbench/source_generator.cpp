@@ -420,7 +420,7 @@ bool write_net_source_files(const char* name, SourceForm form) {
     std::FILE* files[4] = {};
     for (int i = 0; i != 4; ++i) {
         std::string file_name = std::string(name) + extensions[i];
-        files[i] = std::fopen(file_name.c_str(), "wb");
+        files[i] = platform::open_for_writing(file_name.c_str());
         if (!files[i]) {
             platform::console().print("%s", messages[i]);
             for (int k = 0; k != i; ++k) std::fclose(files[k]);

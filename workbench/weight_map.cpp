@@ -47,7 +47,7 @@ void write_weight_map() {
     char name[answer_size];
     con.print("   OUTPUT FILENAME:");
     read_word(name, sizeof name);
-    std::FILE* f = std::fopen(name, "wb");
+    std::FILE* f = platform::open_for_writing(name);
     if (!f) {
         con.print("   ERROR CREATING FILE\n");
         return;

@@ -10,8 +10,8 @@
 
 namespace {
 
-void records(const std::string& text, int decimals) {
-    std::FILE* f = fuzz::stream_of(text);
+void records(const std::string& text, const std::string& tail, int decimals) {
+    std::FILE* f = fuzz::stream_of(text, tail);
     std::vector<StrengthRecord> whole;
     StrengthRecord r;
     for (int turn = 0; turn != 5000; ++turn) {
@@ -46,7 +46,7 @@ void records(const std::string& text, int decimals) {
     std::fclose(back);
 }
 
-void variables(const std::string& text, FuzzedDataProvider& in) {
+void variables(const std::string& text, const std::string& tail, FuzzedDataProvider& in) {
     static Workbench tables;  // only its class tables are used
     tables = Workbench{};
     fuzz::fill_class_tables(in, tables.class_number_i, tables.class_min_i, tables.class_max_i, tables.n_extended_i,
@@ -54,7 +54,7 @@ void variables(const std::string& text, FuzzedDataProvider& in) {
     ClassTables t{tables.class_number_i, tables.class_min_i, tables.class_max_i, tables.n_extended_i, tables.extend_i};
     int count = in.ConsumeIntegralInRange<int>(0, max_units);
     std::vector<float> values(count, -5.0f);
-    std::FILE* f = fuzz::stream_of(text);
+    std::FILE* f = fuzz::stream_of(text, tail);
     defuzzification_in(f, values.data(), count, t);
     std::fclose(f);
 
@@ -79,10 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::start();
     FuzzedDataProvider in(data, size);
     int choice = in.ConsumeIntegralInRange<int>(0, 2);
+    std::string tail = fuzz::endless_tail(in);
     std::string text = in.ConsumeRandomLengthString(size);
     if (choice == 2)
-        variables(text, in);
+        variables(text, tail, in);
     else
-        records(text, choice == 0 ? 6 : 4);
+        records(text, tail, choice == 0 ? 6 : 4);
     return 0;
 }

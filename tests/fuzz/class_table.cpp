@@ -19,7 +19,10 @@ std::string written() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::start();
     reset_workbench();
-    std::FILE* f = fuzz::stream_of(data, size);
+    FuzzedDataProvider in(data, size);
+    std::string tail = fuzz::endless_tail(in);
+    std::string text = in.ConsumeRemainingBytesAsString();
+    std::FILE* f = fuzz::stream_of(text, tail);
     read_fuzzy_table(f);
     std::fclose(f);
 

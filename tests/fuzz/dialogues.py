@@ -10,6 +10,12 @@ The dialogues are made from the program's own transcript cases
 (tests/PROGRAM/*/input): their answers are the vocabulary, their inputs are
 mutated, and their fixture files are the models of the malformed files.
 
+Some names are sources that never end (/dev/zero, a FIFO fed for ever without
+a line end) or FIFOs that nobody reads; some dialogues end in a line of
+megabytes without a line end, and some never end (standard input from
+/dev/zero or such a FIFO): those run a while and are then stopped. Memory is
+watched throughout: a program that takes more than MEMORY_LIMIT is a finding.
+
   dialogues.py --program build-fuzz/bin/korvale --count 300 --seed 1
   dialogues.py --program build-fuzz/bin/somap --seconds 600 --jobs 3
 
@@ -22,6 +28,7 @@ still computing may be a long training the dialogue asked for):
 """
 
 import argparse
+import collections
 import os
 import random
 import shutil
@@ -47,6 +54,9 @@ FIXED_NAMES = {
 }
 CASE_FILES = {"input", "expected", "status", "expected_stderr", "written"}
 PROGRAM_STATUSES = {0, 1, 2}
+MEMORY_LIMIT = 512 << 20  # bytes of peak memory, sanitizers' own included
+ENDLESS_SECONDS = 1.5     # how long a dialogue whose input never ends runs
+ENDLESS_GROWTH = 64 << 20  # how much more memory it may take in its second half
 SANITIZER_STATUSES = {86: "AddressSanitizer", 87: "UndefinedBehaviorSanitizer"}
 SANITIZER_MARKS = (b"ERROR: AddressSanitizer", b"ERROR: LeakSanitizer", b"runtime error:",
                    b"UndefinedBehaviorSanitizer", b"SUMMARY: ")
@@ -119,7 +129,7 @@ def junk_word(rng):
         return b"a\x00b" if rng.randrange(2) else b"\x00"
     if kind == 4:
         return rng.choice([b"\x1b[A", b"\x1bOP", b"\x1b", b"\x03", b"\x1a", b"\x04", b"\x7f", b"%s%n%d", b"/",
-                           b"/dev/null", b"/dev/full", b"no/such/dir/f"])
+                           b"/dev/null", b"/dev/full", b"/dev/zero", b"no/such/dir/f"])
     return bytes(rng.randrange(256) for _ in range(rng.randrange(1, 30))).replace(b"/", b"?")
 
 
@@ -196,10 +206,15 @@ def malformed(rng, models):
 Material.empty = type("Empty", (), {"words": [b"$", b"&", b"*", b"."], "names": ["x"]})()
 
 
+def endless_bytes(rng):
+    """A piece of a source without line ends, to be given again and again."""
+    return rng.choice([b"\x00", b" ", b"x", b"7", b"*", b"$", b"1 ", b"-", b"\r"]) * 4096
+
+
 def lay_out(rng, folder, material):
     """Writes the files of one run: most names hold something, some are odd kinds
-    of file. Returns the FIFOs made."""
-    fifos = []
+    of file. Returns the helpers that serve the FIFOs made."""
+    helpers = []
     for name in material.names:
         r = rng.random()
         if r < 0.25:
@@ -209,25 +224,31 @@ def lay_out(rng, folder, material):
             os.mkdir(path)
         elif r < 0.30:
             os.mkfifo(path)
-            fifos.append(path)
+            helpers.append(FifoReader(path))
+        elif r < 0.31:
+            os.mkfifo(path)  # no program at its other end
         elif r < 0.32:
-            os.symlink("/dev/full", path)
+            os.mkfifo(path)
+            helpers.append(FifoFeeder(path, endless_bytes(rng)))
         elif r < 0.33:
+            os.symlink("/dev/zero", path)
+        elif r < 0.35:
+            os.symlink("/dev/full", path)
+        elif r < 0.36:
             os.symlink("/dev/null", path)
         else:
             with open(path, "wb") as f:
                 f.write(malformed(rng, material.files.get(name, [])))
-            if r < 0.35:
+            if r < 0.38:
                 os.chmod(path, 0)
-    return fifos
+    return helpers
 
 
 class FifoReader:
     """Holds a FIFO open for reading and drains it while a run lasts. A program
     that opens it to write then goes on, as it would into a pipe to another
-    program (with no reader at all, opening a FIFO to write waits for one, as
-    it does for every Unix program); one that opens it to read finds no writer
-    and reads the end of the file."""
+    program; one that opens it to read finds no writer and reads the end of
+    the file."""
 
     def __init__(self, path):
         self.fd = os.open(path, os.O_RDONLY | os.O_NONBLOCK)
@@ -249,6 +270,74 @@ class FifoReader:
         os.close(self.fd)
 
 
+class FifoFeeder:
+    """Feeds a FIFO for as long as a run lasts, the same bytes again and again,
+    whenever a program holds it open to read: a source that never ends."""
+
+    def __init__(self, path, piece):
+        self.path = path
+        self.piece = piece
+        self.stop = threading.Event()
+        self.thread = threading.Thread(target=self.feed, daemon=True)
+        self.thread.start()
+
+    def feed(self):
+        fd = None
+        while not self.stop.is_set():
+            try:
+                if fd is None:
+                    fd = os.open(self.path, os.O_WRONLY | os.O_NONBLOCK)  # fails until a reader comes
+                os.write(fd, self.piece)
+            except BlockingIOError:
+                time.sleep(0.001)
+            except OSError:  # no reader yet, or the reader has gone
+                if fd is not None:
+                    os.close(fd)
+                    fd = None
+                time.sleep(0.005)
+        if fd is not None:
+            os.close(fd)
+
+    def close(self):
+        self.stop.set()
+        self.thread.join()
+
+
+class EndlessInput(FifoFeeder):
+    """Standard input that never ends: the dialogue, then the piece for ever."""
+
+    def __init__(self, path, dialogue, piece):
+        self.dialogue = dialogue
+        super().__init__(path, piece)
+
+    def feed(self):
+        fd = os.open(self.path, os.O_WRONLY)  # the program's end is open already
+        os.set_blocking(fd, False)
+        pending = self.dialogue
+        while not self.stop.is_set():
+            if not pending:
+                pending = self.piece
+            try:
+                pending = pending[os.write(fd, pending):]
+            except BlockingIOError:
+                time.sleep(0.001)
+            except OSError:  # the program has ended
+                break
+        os.close(fd)
+
+
+def peak_memory(pid):
+    """The peak resident memory of a running process in bytes, or 0."""
+    try:
+        with open("/proc/%d/status" % pid) as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1]) * 1024
+    except (OSError, ValueError, IndexError):
+        pass
+    return 0
+
+
 def environment(home):
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
     env.update({
@@ -260,43 +349,126 @@ def environment(home):
     return env
 
 
+def ending(rng, dialogue):
+    """How a dialogue's input ends: mostly at its end; sometimes after a line of
+    megabytes without a line end; sometimes never (the piece that follows for
+    ever, or /dev/zero in place of the whole input). Returns (input, piece)."""
+    r = rng.random()
+    if r < 0.06:
+        return dialogue + rng.choice([b" ", b"x", b"\x00", b"7"]) * rng.randrange(1 << 20, 8 << 20), None
+    if r < 0.08:
+        return dialogue, b"/dev/zero"
+    if r < 0.11:
+        return dialogue, endless_bytes(rng)
+    return dialogue, None
+
+
+def watch(proc, seconds):
+    """Waits up to `seconds` for the process to end, watching its memory.
+    Returns (its status, or None when it is still running; its peak memory;
+    its peak memory when half the time had gone)."""
+    peak = halfway = 0
+    began = time.monotonic()
+    while True:
+        status = proc.poll()
+        if status is not None:
+            return status, peak, halfway
+        peak = max(peak, peak_memory(proc.pid))
+        gone = time.monotonic() - began
+        if gone < seconds / 2:
+            halfway = peak
+        if gone >= seconds:
+            return None, peak, halfway
+        time.sleep(0.01)
+
+
+# What a run of a program came to.
+Run = collections.namedtuple("Run", [
+    "status",   # its exit status (negative: the signal), None when it had to be stopped
+    "blocked",  # when stopped: it was waiting, not computing
+    "peak",     # its peak memory in bytes
+    "grew",     # its input never ended and its memory kept growing
+    "endless",  # its input never ended
+    "took",     # seconds
+])
+
+
+def play(program, folder, timeout):
+    """Runs the program in the folder on its .input, followed for ever by the
+    piece in .endless when there is one (then for ENDLESS_SECONDS, after which
+    it is stopped)."""
+    with open(os.path.join(folder, ".input"), "rb") as f:
+        dialogue = f.read()
+    endless = None
+    if os.path.exists(os.path.join(folder, ".endless")):
+        with open(os.path.join(folder, ".endless"), "rb") as f:
+            endless = f.read()
+    feeder = None
+    if endless == b"/dev/zero":
+        stdin = os.open("/dev/zero", os.O_RDONLY)
+    elif endless is not None:
+        fifo = os.path.join(folder, ".stdin")
+        os.mkfifo(fifo)
+        stdin = os.open(fifo, os.O_RDONLY | os.O_NONBLOCK)  # so that the feeder's open finds it
+        os.set_blocking(stdin, True)
+        feeder = EndlessInput(fifo, dialogue, endless)
+    else:
+        stdin = os.open(os.path.join(folder, ".input"), os.O_RDONLY)
+    began = time.monotonic()
+    with open(os.path.join(folder, ".stderr"), "wb") as stderr:
+        proc = subprocess.Popen([program], stdin=stdin, stdout=subprocess.DEVNULL, stderr=stderr,
+                                cwd=folder, env=environment(folder), start_new_session=True)
+    os.close(stdin)
+    status, peak, halfway = watch(proc, ENDLESS_SECONDS if endless else timeout)
+    blocked = False
+    if status is None:
+        blocked = waiting(proc.pid)
+        os.killpg(proc.pid, signal.SIGKILL)
+        proc.wait()
+    if feeder:
+        feeder.close()
+    # Reading input that never ends, a program keeps the memory it had.
+    grew = endless is not None and status is None and peak - halfway > ENDLESS_GROWTH
+    return Run(status, blocked, peak, grew, endless is not None, time.monotonic() - began)
+
+
+def judge(run, err):
+    """The kind of finding a run is, or None, and the status to count it under."""
+    status = run.status
+    if status is None and not run.endless:
+        return "hang", "blocked" if run.blocked else "computing"
+    if status is not None and (status in SANITIZER_STATUSES or any(m in err for m in SANITIZER_MARKS)):
+        return "sanitizer", status
+    if status is not None and status < 0:
+        return "signal", status
+    if run.peak > MEMORY_LIMIT or run.grew:
+        return "memory", "%d MB" % (run.peak >> 20)
+    if status is None:
+        return None, "stopped"  # its input never ended
+    if status not in PROGRAM_STATUSES:
+        return "status", status
+    return None, status
+
+
 def run_one(program, material, seed, timeout, findings):
-    """One dialogue; returns (kind of finding or None, seed)."""
+    """One dialogue; returns (kind of finding or None, seed, status, seconds)."""
     rng = random.Random(seed)
     folder = tempfile.mkdtemp(prefix="dialogue_")
     try:
         dialogue = mutated_case(rng, material) if material.inputs and rng.randrange(2) else random_dialogue(rng, material)
-        readers = [FifoReader(p) for p in lay_out(rng, folder, material)]
+        dialogue, endless = ending(rng, dialogue)
+        helpers = lay_out(rng, folder, material)
         with open(os.path.join(folder, ".input"), "wb") as f:
             f.write(dialogue)
-        began = time.monotonic()
-        with open(os.path.join(folder, ".input"), "rb") as stdin, \
-                open(os.path.join(folder, ".stderr"), "wb") as stderr:
-            proc = subprocess.Popen([program], stdin=stdin, stdout=subprocess.DEVNULL, stderr=stderr,
-                                    cwd=folder, env=environment(folder), start_new_session=True)
-            try:
-                status = proc.wait(timeout=timeout)
-            except subprocess.TimeoutExpired:
-                blocked = waiting(proc.pid)
-                os.killpg(proc.pid, signal.SIGKILL)
-                proc.wait()
-                status = None
-        took = time.monotonic() - began
-        for r in readers:
-            r.close()
+        if endless is not None:
+            with open(os.path.join(folder, ".endless"), "wb") as f:
+                f.write(endless)
+        run = play(program, folder, timeout)
+        for h in helpers:
+            h.close()
         with open(os.path.join(folder, ".stderr"), "rb") as f:
             err = f.read()
-        if status is None:
-            kind = "hang"
-            status = "blocked" if blocked else "computing"
-        elif status in SANITIZER_STATUSES or any(m in err for m in SANITIZER_MARKS):
-            kind = "sanitizer"
-        elif status < 0:
-            kind = "signal"
-        elif status not in PROGRAM_STATUSES:
-            kind = "status"
-        else:
-            kind = None
+        kind, status = judge(run, err)
         if kind and findings:
             keep = os.path.join(findings, "%s-%s-%d" % (os.path.basename(program), kind, seed))
             if kind == "hang":
@@ -306,7 +478,7 @@ def run_one(program, material, seed, timeout, findings):
                 f.write("%s\n" % status)
             make_removable(folder)
             shutil.copytree(folder, keep, symlinks=True, ignore=ignore_fifos)
-        return kind, seed, status, took
+        return kind, seed, status, run.took
     finally:
         make_removable(folder)
         shutil.rmtree(folder, ignore_errors=True)
@@ -342,22 +514,13 @@ def replay(program, folders, timeout):
         folder = tempfile.mkdtemp(prefix="replay_")
         try:
             shutil.copytree(case, folder, symlinks=True, dirs_exist_ok=True)
-            began = time.monotonic()
-            with open(os.path.join(folder, ".input"), "rb") as stdin:
-                proc = subprocess.Popen([program], stdin=stdin, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.PIPE, cwd=folder, env=environment(folder),
-                                        start_new_session=True)
-                try:
-                    _, err = proc.communicate(timeout=timeout)
-                    status = proc.returncode
-                except subprocess.TimeoutExpired:
-                    os.killpg(proc.pid, signal.SIGKILL)
-                    proc.communicate()
-                    status, err = None, b""
-            bad = status not in PROGRAM_STATUSES or any(m in err for m in SANITIZER_MARKS)
-            failed += bad
-            print("%s: %s after %.1f s" % (case, "no end" if status is None else "status %d" % status,
-                                           time.monotonic() - began))
+            run = play(program, folder, timeout)
+            with open(os.path.join(folder, ".stderr"), "rb") as f:
+                err = f.read()
+            kind, shown = judge(run, err)
+            failed += kind is not None
+            print("%s: %s after %.1f s, %d MB at the most" % (case, kind or "status %s" % shown, run.took,
+                                                              run.peak >> 20))
         finally:
             make_removable(folder)
             shutil.rmtree(folder, ignore_errors=True)
@@ -385,7 +548,7 @@ def main():
     if args.findings:
         os.makedirs(args.findings, exist_ok=True)
 
-    counts = {"signal": 0, "sanitizer": 0, "hang": 0, "status": 0}
+    counts = {"signal": 0, "sanitizer": 0, "hang": 0, "memory": 0, "status": 0}
     statuses = {}
     slowest = (0.0, None)
     found = []
@@ -424,9 +587,9 @@ def main():
             collect(f)
 
     total = sum(counts.values())
-    print("%s: %d dialogues in %.0f s: %d signals, %d sanitizer reports, %d hangs, %d unexpected statuses"
-          % (name, done, time.monotonic() - start, counts["signal"], counts["sanitizer"], counts["hang"],
-             counts["status"]))
+    print("%s: %d dialogues in %.0f s: %d signals, %d sanitizer reports, %d hangs, %d over the memory limit, "
+          "%d unexpected statuses" % (name, done, time.monotonic() - start, counts["signal"], counts["sanitizer"],
+                                      counts["hang"], counts["memory"], counts["status"]))
     print("  exit statuses: " + ", ".join("%s: %d" % (k, v) for k, v in
                                           sorted(statuses.items(), key=lambda kv: (isinstance(kv[0], str), str(kv[0]))))
           + "; the slowest took %.1f s (seed %s)" % slowest)

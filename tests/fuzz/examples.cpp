@@ -14,11 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int number = in.ConsumeIntegralInRange<int>(-5, 12000);
     int width = in.ConsumeIntegralInRange<int>(0, 202);  // nx + ny of any net, defined or not
     int capacity = in.ConsumeBool() ? examples_capacity : bp_examples_capacity;
+    std::string tail = fuzz::endless_tail(in);
     std::string text = in.ConsumeRemainingBytesAsString();
 
     // Exactly the store's size on the heap, so any overrun shows.
     std::vector<float> store(capacity, -9.0f);
-    std::FILE* f = fuzz::stream_of(text);
+    std::FILE* f = fuzz::stream_of(text, tail);
     read_examples_file(f, store.data(), number, width, capacity);
     std::fclose(f);
 

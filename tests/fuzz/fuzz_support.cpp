@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "test_files.h"
+
 namespace fuzz {
 
 std::FILE* stream_of(const std::uint8_t* data, std::size_t size) {
@@ -15,6 +17,17 @@ std::FILE* stream_of(const std::uint8_t* data, std::size_t size) {
 
 std::FILE* stream_of(const std::string& bytes) {
     return stream_of(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+std::string endless_tail(FuzzedDataProvider& in) {
+    static const char bytes[] = {' ', '\n', '\0', '7', 'x', '*', '.', '$'};
+    auto pick = in.ConsumeIntegral<std::uint8_t>();
+    if (pick < 192) return "";
+    return std::string(1, bytes[pick % sizeof bytes]);
+}
+
+std::FILE* stream_of(const std::string& bytes, const std::string& tail) {
+    return tail.empty() ? stream_of(bytes) : platform::endless_file(bytes, tail);
 }
 
 Written::Written() : f_(open_memstream(&buffer_, &size_)) {

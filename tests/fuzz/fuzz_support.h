@@ -16,6 +16,14 @@ namespace fuzz {
 std::FILE* stream_of(const std::string& bytes);
 std::FILE* stream_of(const std::uint8_t* data, std::size_t size);
 
+// What comes after a file's bytes: for most runs nothing (the file ends), for
+// some one byte again and again for ever, as from /dev/zero or a pipe that
+// never ends: a blank, a NUL, a digit, a letter or a separator. No reader may
+// then read for ever.
+std::string endless_tail(FuzzedDataProvider& in);
+// The bytes, then the tail for ever (or the end, when the tail is empty).
+std::FILE* stream_of(const std::string& bytes, const std::string& tail);
+
 // A stream in memory for a writer to write into, seekable as a file is.
 class Written {
 public:

@@ -6,10 +6,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::start();
     FuzzedDataProvider in(data, size);
+    std::string tail1 = fuzz::endless_tail(in);
+    std::string tail2 = fuzz::endless_tail(in);
     std::string first = in.ConsumeRandomLengthString(size);
     std::string second = in.ConsumeRemainingBytesAsString();
-    std::FILE* f1 = fuzz::stream_of(first);
-    std::FILE* f2 = fuzz::stream_of(second);
+    std::FILE* f1 = fuzz::stream_of(first, tail1);
+    std::FILE* f2 = fuzz::stream_of(second, tail2);
     HammingSizes sizes;
     float distance = -1.0f;
     bool same = hamming_distance(f1, f2, sizes, distance);

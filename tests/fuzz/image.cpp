@@ -11,9 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider in(data, size);
     auto vert = in.ConsumeIntegralInRange<int16_t>(1, max_side);
     auto horiz = in.ConsumeIntegralInRange<int16_t>(1, max_side);
+    std::string tail = fuzz::endless_tail(in);
     std::string text = in.ConsumeRemainingBytesAsString();
     std::vector<int16_t> image(vert * horiz, 5);  // exactly the image, on the heap
-    std::FILE* f = fuzz::stream_of(text);
+    std::FILE* f = fuzz::stream_of(text, tail);
     ImageSizes sizes;
     bool read = read_image(f, vert, horiz, image.data(), sizes);
     std::fclose(f);

@@ -10,11 +10,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::start(true);
     FuzzedDataProvider in(data, size);
+    std::string tail = fuzz::endless_tail(in);
     std::string rules = in.ConsumeRandomLengthString(size);
     std::string answers = in.ConsumeRandomLengthString(100);
     std::string strengths = in.ConsumeRemainingBytesAsString();
     reset_moltrave();
-    std::FILE* f = fuzz::stream_of(rules);
+    std::FILE* f = fuzz::stream_of(rules, tail);
     read_rules(f);
     std::fclose(f);
 

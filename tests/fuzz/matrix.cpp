@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reset_pelmaro();
     pm.units_in = in.ConsumeIntegralInRange<int16_t>(1, max_image_units);
     pm.units_out = in.ConsumeIntegralInRange<int16_t>(1, max_image_units);
+    std::string tail = fuzz::endless_tail(in);
     std::string text = in.ConsumeRemainingBytesAsString();
     // The file's own counts, where they are in range, so that its weights are read.
     {
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fclose(f);
     }
     auto before = std::make_unique<Pelmaro>(pm);
-    std::FILE* f = fuzz::stream_of(text);
+    std::FILE* f = fuzz::stream_of(text, tail);
     MatrixCounts counts;
     bool read = read_matrix(f, counts);
     std::fclose(f);

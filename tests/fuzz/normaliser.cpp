@@ -15,14 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     wb.square = in.ConsumeIntegralInRange<int16_t>(0, 1);
     wb.offset = in.ConsumeBool() ? in.ConsumeFloatingPoint<float>() : in.ConsumeFloatingPointInRange<float>(-2, 2);
     wb.normak = in.ConsumeBool() ? 0.0f : in.ConsumeFloatingPointInRange<float>(-3, 3);
+    std::string tail = fuzz::endless_tail(in);
     std::string text = in.ConsumeRemainingBytesAsString();
 
-    std::FILE* numbers = fuzz::stream_of(text);
+    std::FILE* numbers = fuzz::stream_of(text, tail);
     fuzz::Written out;
     normalize_number_file(numbers, out.stream());
     std::fclose(numbers);
 
-    numbers = fuzz::stream_of(text);
+    numbers = fuzz::stream_of(text, tail);
     long count = 0;
     for (float v; scan_real(numbers, v);) ++count;
     std::fclose(numbers);

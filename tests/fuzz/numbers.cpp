@@ -10,9 +10,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::start();
     constexpr long most = 300;
+    FuzzedDataProvider in(data, size);
+    const std::string tail = fuzz::endless_tail(in);
+    const std::string bytes = in.ConsumeRemainingBytesAsString();
 
     // Value by value: a failed read leaves the stream where it stood.
-    std::FILE* f = fuzz::stream_of(data, size);
+    std::FILE* f = fuzz::stream_of(bytes, tail);
     float v;
     long scanned = 0;
     while (scanned != most && scan_real(f, v)) ++scanned;
@@ -20,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The repeating stream: past its end every value is the last one read.
     std::vector<float> repeated(most);
-    f = fuzz::stream_of(data, size);
+    f = fuzz::stream_of(bytes, tail);
     long read = read_numbers(f, repeated.data(), most, 7.0f);
     std::fclose(f);
     FUZZ_CHECK(read == scanned);
@@ -28,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(std::memcmp(&repeated[i], read ? &repeated[read - 1] : &(const float&)7.0f, sizeof(float)) == 0);
 
     std::vector<float> available(most, -3.0f);
-    f = fuzz::stream_of(data, size);
+    f = fuzz::stream_of(bytes, tail);
     long got = read_available_numbers(f, available.data(), most);
     std::fclose(f);
     FUZZ_CHECK(got == read);

@@ -12,8 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reset_som();
     som.pattern_size = in.ConsumeIntegralInRange<int16_t>(1, som_max_components);
     bool stretch = in.ConsumeBool();
+    std::string tail = fuzz::endless_tail(in);
     std::string text = in.ConsumeRemainingBytesAsString();
-    std::FILE* f = fuzz::stream_of(text);
+    std::FILE* f = fuzz::stream_of(text, tail);
     som_scan_ranges(f);
     for (int k = 0; k != som.pattern_size; ++k)
         FUZZ_CHECK(std::isnan(som.range_min[k]) || std::isnan(som.range_max[k]) || som.range_min[k] <= som.range_max[k]);

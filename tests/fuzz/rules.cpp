@@ -24,7 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static unsigned runs = 0;
     bool round_trip = runs++ % 8 == 0;
     reset_moltrave();
-    std::FILE* f = fuzz::stream_of(data, size);
+    FuzzedDataProvider in(data, size);
+    std::string tail = fuzz::endless_tail(in);
+    std::string text = in.ConsumeRemainingBytesAsString();
+    std::FILE* f = fuzz::stream_of(text, tail);
     read_rules(f);
     std::fclose(f);
     FUZZ_CHECK(mt.n_in >= 0 && mt.n_in <= max_variables);

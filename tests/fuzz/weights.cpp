@@ -33,7 +33,8 @@ std::string written(const NetState<N>& net, const WeightsFileForm& form) {
 }
 
 template <int N>
-void read_both_ways(const std::string& text, const WeightsFileForm& form, FuzzedDataProvider& in) {
+void read_both_ways(const std::string& text, const std::string& tail, const WeightsFileForm& form,
+                    FuzzedDataProvider& in) {
     auto net = std::make_unique<NetState<N>>();
     // Mostly the file's own sizes, so that the weights are read too.
     long sizes[4] = {0, 0, 0, 0};
@@ -48,7 +49,7 @@ void read_both_ways(const std::string& text, const WeightsFileForm& form, Fuzzed
         *fields[i] = static_cast<int16_t>(s);
     }
 
-    f = fuzz::stream_of(text);
+    f = fuzz::stream_of(text, tail);
     WeightsRead r = read_weights(f, *net, form);
     std::fclose(f);
     FUZZ_CHECK(r.sizes_match == (r.nx == net->nx && r.ny == net->ny && r.nh1 == net->nh1 && r.nh2 == net->nh2));
@@ -84,10 +85,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::start();
     FuzzedDataProvider in(data, size);
     bool korvale = in.ConsumeBool();
+    std::string tail = fuzz::endless_tail(in);
     std::string text = in.ConsumeRandomLengthString(size);
     if (korvale)
-        read_both_ways<max_units>(text, korvale_weights_form, in);
+        read_both_ways<max_units>(text, tail, korvale_weights_form, in);
     else
-        read_both_ways<bp_max_units>(text, bp_weights_form, in);
+        read_both_ways<bp_max_units>(text, tail, bp_weights_form, in);
     return 0;
 }

@@ -35,8 +35,9 @@ void check_int16(const char* word, std::optional<int16_t> got) {
 
 void file_readers(FuzzedDataProvider& in) {
     std::size_t size = in.ConsumeIntegralInRange<std::size_t>(1, 500);
+    std::string tail = fuzz::endless_tail(in);
     std::string text = in.ConsumeRandomLengthString(4000);
-    std::FILE* f = fuzz::stream_of(text);
+    std::FILE* f = fuzz::stream_of(text, tail);
     std::string buf(size + 16, '#');
     for (int turn = 0; turn != 2000; ++turn) {
         if (turn % 3 == 2) {
