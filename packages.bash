@@ -28,7 +28,7 @@ install_packages() {  # install_packages PACKAGE...
   [ ${#missing[@]} -gt 0 ] || return 0
   if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
     echo "installing ${missing[*]}" >&2
-    { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"; } >/dev/null ||
+    { apt-get update -qq && DEBIAN_FRONTEND=noninteractive DEBCONF_NOWARNINGS=yes apt-get install -y -qq "${missing[@]}"; } >/dev/null ||
       echo "apt-get could not install them" >&2
     mapfile -t missing < <(missing_packages "${missing[@]}")
   fi
