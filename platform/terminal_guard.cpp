@@ -7,6 +7,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "held_signals.h"
+
 namespace platform {
 
 // ---------------------------------------------------------------------------
@@ -24,31 +26,16 @@ int repainted_at = 0;                  // the count the last repaints ran for
 struct sigaction stop_action;          // set again after each stop
 
 sigset_t guarded_signals() {
-    sigset_t s;
-    sigemptyset(&s);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH}) sigaddset(&s, sig);
-    return s;
+    return signal_set({SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH});
 }
 
 // The guarded signals held off for as long as it lives.
-class Blocked {
-public:
-    Blocked() {
-        sigset_t s = guarded_signals();
-        sigprocmask(SIG_BLOCK, &s, &old_);
-    }
-    ~Blocked() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
-    Blocked(const Blocked&) = delete;
-    Blocked& operator=(const Blocked&) = delete;
-
-private:
-    sigset_t old_;
+struct Blocked : HeldSignals {
+    Blocked() : HeldSignals(guarded_signals()) {}
 };
 
 void unblock(int sig) {
-    sigset_t s;
-    sigemptyset(&s);
-    sigaddset(&s, sig);
+    sigset_t s = signal_set({sig});
     sigprocmask(SIG_UNBLOCK, &s, nullptr);
 }
 

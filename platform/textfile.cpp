@@ -9,6 +9,8 @@
 #include <cstdarg>
 #include <string>
 
+#include "held_signals.h"
+
 namespace platform {
 
 bool text_printf(std::FILE* f, const char* fmt, ...) {
@@ -82,25 +84,6 @@ private:
     std::string temp_;  // the new file's name while it exists
 };
 
-// Holds back, while it lives, the signals that end a program (an interrupt,
-// a closed terminal): one that comes while a file is being replaced takes
-// effect once the new file is in place, and leaves nothing beside it.
-class HeldSignals {
-public:
-    HeldSignals() {
-        sigset_t ending;
-        sigemptyset(&ending);
-        for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&ending, sig);
-        sigprocmask(SIG_BLOCK, &ending, &before_);
-    }
-    ~HeldSignals() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
-    HeldSignals(const HeldSignals&) = delete;
-    HeldSignals& operator=(const HeldSignals&) = delete;
-
-private:
-    sigset_t before_;
-};
-
 // Whether a new file can stand for the file `name` unnoticed but for its
 // bytes: a regular file of one name, one that we may write.
 bool replaceable(const char* name, const struct stat& st) {
@@ -150,7 +133,10 @@ std::FILE* open_for_writing(const char* name) {
 
 bool write_whole_file(const char* name, const std::function<void(std::FILE*)>& write) {
     {
-        HeldSignals held;  // released after the new file is in place or gone
+        // The signals that end a program (an interrupt, a closed terminal) are
+        // held back until the new file is in place or gone: one that comes
+        // meanwhile leaves nothing beside it.
+        HeldSignals held(signal_set({SIGINT, SIGTERM, SIGHUP, SIGQUIT}));
         Replacement replacement(name);
         if (std::FILE* f = replacement.file()) {
             write(f);
