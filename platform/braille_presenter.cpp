@@ -1,6 +1,5 @@
 #include "braille_presenter.h"
 
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -116,12 +115,10 @@ void BraillePresenter::show(const GraphicsScreen& screen) {
 }
 
 void BraillePresenter::draw() {
-    struct winsize ws {};
-    int columns = picture_columns, rows = picture_rows;
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
-        columns = ws.ws_col;
-        rows = ws.ws_row;
-    }
+    TerminalSize size = terminal_size(STDOUT_FILENO);
+    bool known = size.columns > 0 && size.rows > 0;
+    int columns = known ? size.columns : picture_columns;
+    int rows = known ? size.rows : picture_rows;
     std::string picture;
     if (columns != columns_ || rows != rows_) picture = "\x1b[0m\x1b[2J";  // nothing left of another size
     columns_ = columns;

@@ -215,6 +215,16 @@ bool Console::number(long& v) {
     return true;
 }
 
+std::string formatted(const char* fmt, va_list ap) {
+    va_list again;
+    va_copy(again, ap);
+    int len = std::vsnprintf(nullptr, 0, fmt, ap);
+    std::string text(len > 0 ? static_cast<std::size_t>(len) : 0, '\0');
+    if (len > 0) std::vsnprintf(text.data(), text.size() + 1, fmt, again);
+    va_end(again);
+    return text;
+}
+
 void Console::print(const char* fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
@@ -223,13 +233,8 @@ void Console::print(const char* fmt, ...) {
         va_end(ap);
         return;
     }
-    va_list again;
-    va_copy(again, ap);
-    int len = std::vsnprintf(nullptr, 0, fmt, ap);
+    std::string text = formatted(fmt, ap);
     va_end(ap);
-    std::string text(len > 0 ? static_cast<std::size_t>(len) : 0, '\0');
-    if (len > 0) std::vsnprintf(text.data(), text.size() + 1, fmt, again);
-    va_end(again);
     if (!watcher->printed(text.data(), text.size()))
         std::fwrite(text.data(), 1, text.size(), stdout);
 }

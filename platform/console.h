@@ -8,6 +8,7 @@
 // catches to end cleanly.
 #pragma once
 
+#include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -100,5 +101,8 @@ void restore_terminal_state(int fd, const TerminalState& state);
 
 // Whether standard output is a terminal.
 bool output_is_terminal();
+
+// The text a printf format and its arguments make.
+std::string formatted(const char* fmt, va_list ap);
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "held_signals.h"
@@ -142,6 +143,12 @@ void write_all(int fd, const char* bytes, std::size_t n) {
 }
 
 int terminal_repaints() { return repaints; }
+
+TerminalSize terminal_size(int fd) {
+    struct winsize ws {};
+    if (ioctl(fd, TIOCGWINSZ, &ws) != 0) return {};
+    return {ws.ws_col, ws.ws_row};
+}
 
 void wait_for_terminal_input(int fd) {
     // The continue and resize signals are let in only inside ppoll, so that

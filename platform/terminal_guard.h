@@ -78,6 +78,13 @@ int terminal_repaints();
 // where the terminal is gone. Safe in a signal handler.
 void write_all(int fd, const char* bytes, std::size_t n);
 
+// The size of the terminal on `fd`, in cells; 0 x 0 where it tells none.
+struct TerminalSize {
+    int columns = 0;
+    int rows = 0;
+};
+TerminalSize terminal_size(int fd);
+
 // Waits until `fd` can be read (or has ended), running the repaints of the
 // engaged changes whenever the terminal comes back from a stop or changes its
 // size meanwhile.

@@ -1,7 +1,6 @@
 #include "terminal_writer.h"
 
 #include <cstdio>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "cp437.h"
@@ -93,13 +92,8 @@ void TerminalWriter::forget() {
 
 void TerminalWriter::draw(TextScreen& screen, bool show_cursor) {
     if (closed_) return;
-    struct winsize ws{};
-    int columns = 0, rows = 0;
-    if (ioctl(fd_, TIOCGWINSZ, &ws) == 0) {
-        columns = ws.ws_col;
-        rows = ws.ws_row;
-    }
-    std::string bytes = frame(screen, columns, rows, show_cursor);
+    const TerminalSize size = terminal_size(fd_);
+    std::string bytes = frame(screen, size.columns, size.rows, show_cursor);
     write_all(fd_, bytes.data(), bytes.size());
     last_frame_ = Clock::now();
 }

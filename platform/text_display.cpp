@@ -27,16 +27,6 @@ int console_terminal() {
     return ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
 }
 
-std::string formatted(const char* fmt, va_list ap) {
-    va_list again;
-    va_copy(again, ap);
-    int len = std::vsnprintf(nullptr, 0, fmt, ap);
-    std::string text(len > 0 ? static_cast<std::size_t>(len) : 0, '\0');
-    if (len > 0) std::vsnprintf(text.data(), text.size() + 1, fmt, again);
-    va_end(again);
-    return text;
-}
-
 }  // namespace
 
 TextDisplay::TextDisplay(bool terminal, int console_fd) : terminal_(terminal), console_fd_(console_fd) {
