@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "first_layer_columns.h"
 #include "layer_kernels.h"
 #include "workbench.h"
 
@@ -71,9 +72,7 @@ template <int N>
 void back_propagate(NetState<N>& w, FirstLayerColumns<N>& first, double epsilon, double momentum,
                     bool with_momentum) {
     back_propagate_with(w, epsilon, momentum, with_momentum, [&](const float* delta) {
-        column_update(first.w, with_momentum ? first.dw : nullptr, first.stride, w.nh1, delta, w.x, first.n_cols,
-                      epsilon, momentum, first.next ? first.next_x : nullptr, first.next_sums);
-        first.sums_ready = first.next;
+        first.update(w, delta, epsilon, momentum, with_momentum);
     });
 }
 

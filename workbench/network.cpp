@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "entry.h"
+#include "first_layer_columns.h"
 #include "layer_kernels.h"
 #include "random.h"
 
@@ -109,28 +110,8 @@ void forward_pass(NetState<N>& net) {
 }
 
 template <int N>
-void forward_pass(NetState<N>& net, const FirstLayerColumns<N>& first) {
-    forward_with(net, [&](float* sums) {
-        if (first.sums_ready)
-            for (int k = 0; k != net.nh1; ++k) sums[k] = first.next_sums[k];
-        else
-            column_sums(first.w, first.stride, net.nh1, net.x, first.n_cols, sums);
-    });
-}
-
-template <int N>
-void take_columns(FirstLayerColumns<N>& c, const NetState<N>& net, bool with_changes) {
-    c.stride = (net.nh1 + 3) / 4 * 4;
-    c.n_cols = net.nx + 1;
-    c.with_changes = with_changes;
-    rows_to_columns(net.w1[0], N + 1, net.nh1, c.n_cols, c.w, c.stride);
-    if (with_changes) rows_to_columns(net.delta_w1[0], N + 1, net.nh1, c.n_cols, c.dw, c.stride);
-}
-
-template <int N>
-void write_back(const FirstLayerColumns<N>& c, NetState<N>& net) {
-    columns_to_rows(c.w, c.stride, net.nh1, c.n_cols, net.w1[0], N + 1);
-    if (c.with_changes) columns_to_rows(c.dw, c.stride, net.nh1, c.n_cols, net.delta_w1[0], N + 1);
+void forward_pass(NetState<N>& net, FirstLayerColumns<N>& first) {
+    forward_with(net, [&](float* sums) { first.sums(net, sums); });
 }
 
 float weight_from_draws(float a, float b) {
@@ -170,9 +151,7 @@ void randomize_weights(NetState<N>& net) {
     template void sigmoid<N>(NetState<N>&, float);                       \
     template void sigmoid_with_temperature<N>(NetState<N>&, float, float); \
     template void forward_pass<N>(NetState<N>&);                         \
-    template void forward_pass<N>(NetState<N>&, const FirstLayerColumns<N>&); \
-    template void take_columns<N>(FirstLayerColumns<N>&, const NetState<N>&, bool); \
-    template void write_back<N>(const FirstLayerColumns<N>&, NetState<N>&); \
+    template void forward_pass<N>(NetState<N>&, FirstLayerColumns<N>&);   \
     template void randomize_weights<N>(NetState<N>&);
 
 INSTANTIATE(100)

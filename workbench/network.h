@@ -55,35 +55,10 @@ float logistic(double exponent);
 // h1, h2 and y from x and the weights.
 template <int N> void forward_pass(NetState<N>& net);
 
-// Layer 1's weights, and their changes when momentum uses them, laid out
-// column by column for the length of an epoch: the sums of a layer read that
-// way take whole fours of units as they lie, and layer 1's update needs no
-// error sums, so it runs as well either way. Column j (j = 0..nx, the bias
-// last) holds the nh1 units' weights from x[j], then room up to a four.
-template <int N>
-struct FirstLayerColumns {
-    int stride = 0;  // nh1 rounded up to a four
-    int n_cols = 0;  // nx + 1
-    bool with_changes = false;
-    float w[(N + 1) * N];
-    float dw[(N + 1) * N];
-    // While the epoch has a next example: its inputs, the bias 1 last. The
-    // update of layer 1 then forms the next forward pass's sums of layer 1
-    // as it goes, and marks them ready.
-    bool next = false;
-    float next_x[N + 1];
-    bool sums_ready = false;
-    float next_sums[N];
-};
+template <int N> class FirstLayerColumns;
 
-// The columns of net's w1 (and delta_w1 when with_changes).
-template <int N> void take_columns(FirstLayerColumns<N>& c, const NetState<N>& net, bool with_changes);
-// w1 (and delta_w1 when taken) as the columns hold them.
-template <int N> void write_back(const FirstLayerColumns<N>& c, NetState<N>& net);
-
-// forward_pass with layer 1's weights read from the columns, or its sums
-// taken as the update formed them when they are ready.
-template <int N> void forward_pass(NetState<N>& net, const FirstLayerColumns<N>& first);
+// forward_pass with layer 1's sums taken from the columns of an epoch.
+template <int N> void forward_pass(NetState<N>& net, FirstLayerColumns<N>& first);
 
 // Every used weight of w3, w2, w1 drawn in [-1, 1] from the generator.
 template <int N> void randomize_weights(NetState<N>& net);

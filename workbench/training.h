@@ -8,6 +8,7 @@
 #include "backprop.h"
 #include "counters.h"
 #include "examples.h"
+#include "first_layer_columns.h"
 #include "layer_kernels.h"
 #include "network.h"
 
@@ -24,26 +25,18 @@ inline void epoch_over_examples(NetState<N>& net, const float* examples, int cou
                                 bool with_changes, BeforeForward&& before_forward, Back&& back) {
     const int width = net.nx + net.ny;
     epoch_error = 0.0f;
-    // Large; one for the whole run rather than on the stack.
-    static FirstLayerColumns<N> first;
-    take_columns(first, net, with_changes);
-    first.sums_ready = false;
+    FirstLayerColumns<N>& first = epoch_columns<N>();
+    first.take(net, with_changes);
     const float* example = examples;
     for (int e = 0; e != count; ++e, example += width) {
         load_example(net, example);
         before_forward();
         forward_pass(net, first);
-        first.sums_ready = false;
-        // A small layer's own sums, chains in float, are quicker.
-        first.next = e + 1 != count && net.nh1 > small_layer_rows;
-        if (first.next) {
-            for (int j = 0; j != net.nx; ++j) first.next_x[j] = example[width + j];
-            first.next_x[net.nx] = 1.0f;
-        }
+        first.expect_next(net, e + 1 != count ? example + width : nullptr);
         back(first);
         keep_largest_error(epoch_error, net.example_error);
     }
-    write_back(first, net);
+    first.give_back(net);
 }
 
 // One epoch over KORVALE's examples store: the temperature updated before each
