@@ -10,11 +10,11 @@
 #include <cstring>
 #include <vector>
 
-#include "map.h"
-#include "random.h"
-#include "reference_step.h"
-#include "som.h"
-#include "text_display.h"
+#include "platform/random.h"
+#include "platform/text_display.h"
+#include "screenmap/map.h"
+#include "screenmap/reference_step.h"
+#include "screenmap/som.h"
 
 namespace {
 

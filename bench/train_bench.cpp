@@ -18,12 +18,12 @@
 #include <cstring>
 #include <vector>
 
-#include "console.h"
-#include "layer_kernels.h"
-#include "network.h"
-#include "random.h"
-#include "training.h"
-#include "workbench.h"
+#include "netcore/layer_kernels.h"
+#include "netcore/network.h"
+#include "platform/console.h"
+#include "platform/random.h"
+#include "workbench/training.h"
+#include "workbench/workbench.h"
 
 namespace {
 

@@ -1,14 +1,15 @@
-#include "bp_files.h"
+#include "bptrain/bp_files.h"
 
 #include <cstdio>
 
-#include "bp_state.h"
-#include "bp_training.h"
-#include "console.h"
-#include "execution.h"
-#include "number_stream.h"
-#include "textfile.h"
-#include "weights_file.h"
+#include "bptrain/bp_state.h"
+#include "bptrain/bp_training.h"
+#include "dialogs/net_in.h"
+#include "dialogs/weights_dialogs.h"
+#include "netcore/weights_file.h"
+#include "platform/console.h"
+#include "platform/number_stream.h"
+#include "platform/textfile.h"
 
 int16_t bp_read_net_in() {
     std::FILE* f = open_net_in();

@@ -1,4 +1,4 @@
-#include "bp_files.h"
+#include "bptrain/bp_files.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>  // symlink
@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "bp_test_support.h"
-#include "network.h"
+#include "bptrain/bp_test_support.h"
+#include "netcore/network.h"
 
 namespace {
 

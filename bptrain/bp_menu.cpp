@@ -1,13 +1,15 @@
-#include "bp_menu.h"
+#include "bptrain/bp_menu.h"
 
-#include "bp_files.h"
-#include "bp_state.h"
-#include "bp_training.h"
-#include "console.h"
-#include "editor.h"
-#include "entry.h"
-#include "network.h"
-#include "weights_file.h"
+#include "bptrain/bp_files.h"
+#include "bptrain/bp_state.h"
+#include "bptrain/bp_training.h"
+#include "dialogs/entry.h"
+#include "dialogs/net_size.h"
+#include "dialogs/weights_dialogs.h"
+#include "netcore/network.h"
+#include "netcore/weights_file.h"
+#include "platform/console.h"
+#include "platform/editor.h"
 
 void bp_print_status_box() {
     auto& con = platform::console();
@@ -44,7 +46,7 @@ bool bp_menu_cycle() {
     read_word(answer, sizeof answer);
     // Only the lower-case letters select; the box shows them as capitals.
     switch (answer[0]) {
-    case 'a': define_net(static_cast<NetState<bp_max_units>&>(bp)); break;
+    case 'a': define_net(bp); break;
     case 'b': bp_learning_dialog(); break;
     case 'c': bp_execute(); break;
     case 'd': bp_save_weights(0, ""); break;

@@ -1,10 +1,10 @@
-#include "bp_menu.h"
+#include "bptrain/bp_menu.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "bp_test_support.h"
+#include "bptrain/bp_test_support.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "bp_state.h"
+#include "bptrain/bp_state.h"
 
 Trainer bp;
 

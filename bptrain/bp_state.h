@@ -5,8 +5,9 @@
 
 #include <cstdint>
 
-#include "network.h"
-#include "weights_file.h"
+#include "dialogs/weights_dialogs.h"
+#include "netcore/network.h"
+#include "netcore/weights_file.h"
 
 constexpr int bp_max_units = 40;            // units per layer
 constexpr int bp_examples_capacity = 5000;  // values of the examples store

@@ -2,8 +2,8 @@
 // program-start state.
 #pragma once
 
-#include "bp_state.h"
-#include "scratch_folder.h"
+#include "bptrain/bp_state.h"
+#include "tests/support/scratch_folder.h"
 
 class TrainerFolder : public platform::ScratchFolderBase {
 protected:

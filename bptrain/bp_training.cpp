@@ -1,12 +1,13 @@
-#include "bp_training.h"
+#include "bptrain/bp_training.h"
 
-#include "backprop.h"
-#include "bp_files.h"
-#include "bp_state.h"
-#include "console.h"
-#include "learning_dialog.h"
-#include "training.h"
-#include "weights_file.h"
+#include "bptrain/bp_files.h"
+#include "bptrain/bp_state.h"
+#include "dialogs/learning_dialog.h"
+#include "dialogs/weights_dialogs.h"
+#include "netcore/backprop.h"
+#include "netcore/epoch.h"
+#include "netcore/weights_file.h"
+#include "platform/console.h"
 
 void bp_forward_pass() { forward_pass(bp); }
 

@@ -1,4 +1,4 @@
-#include "bp_training.h"
+#include "bptrain/bp_training.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "bp_test_support.h"
-#include "network.h"
+#include "bptrain/bp_test_support.h"
+#include "netcore/network.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "bp_menu.h"
-#include "program.h"
+#include "bptrain/bp_menu.h"
+#include "platform/program.h"
 
 int main() { return platform::run_program(bptrain_session); }

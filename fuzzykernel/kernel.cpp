@@ -1,10 +1,10 @@
-#include "kernel.h"
+#include "fuzzykernel/kernel.h"
 
-#include "class_strength.h"
-#include "console.h"
-#include "moltrave.h"
-#include "table_editors.h"
-#include "textfile.h"
+#include "dialogs/table_editors.h"
+#include "fuzzykernel/moltrave.h"
+#include "netcore/class_strength.h"
+#include "platform/console.h"
+#include "platform/textfile.h"
 
 void read_input_strengths(std::FILE* f) {
     for (int k = 0; k < mt.n_in && k < max_variables; ++k) {

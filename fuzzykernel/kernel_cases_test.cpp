@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "kernel.h"
-#include "moltrave.h"
-#include "player_source.h"
-#include "test_support.h"
+#include "fuzzykernel/kernel.h"
+#include "fuzzykernel/moltrave.h"
+#include "fuzzykernel/player_source.h"
+#include "fuzzykernel/test_support.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "menu.h"
+#include "fuzzykernel/menu.h"
 
-#include "console.h"
-#include "editor.h"
-#include "entry.h"
-#include "kernel.h"
-#include "moltrave.h"
-#include "pager.h"
-#include "player_source.h"
-#include "rule_base.h"
-#include "rules_file.h"
+#include "dialogs/entry.h"
+#include "dialogs/pager.h"
+#include "fuzzykernel/kernel.h"
+#include "fuzzykernel/moltrave.h"
+#include "fuzzykernel/player_source.h"
+#include "fuzzykernel/rule_base.h"
+#include "fuzzykernel/rules_file.h"
+#include "platform/console.h"
+#include "platform/editor.h"
 
 namespace {
 

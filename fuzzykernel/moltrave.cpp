@@ -1,4 +1,4 @@
-#include "moltrave.h"
+#include "fuzzykernel/moltrave.h"
 
 Moltrave mt;
 

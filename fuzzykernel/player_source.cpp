@@ -1,21 +1,16 @@
-#include "player_source.h"
+#include "fuzzykernel/player_source.h"
 
 #include <string>
 
-#include "console.h"
-#include "entry.h"
-#include "moltrave.h"
-#include "source_generator.h"
-#include "textfile.h"
+#include "dialogs/entry.h"
+#include "fuzzykernel/moltrave.h"
+#include "netcore/c_literal.h"
+#include "platform/console.h"
+#include "platform/textfile.h"
 
 using platform::text_printf;
 
 namespace {
-
-// Emitted lines are printf formats: "%%" writes one "%".
-void write_lines(std::FILE* out, const char* const* lines) {
-    for (; *lines; ++lines) text_printf(out, *lines, 0);
-}
 
 void write_rule_table(std::FILE* out) {
     text_printf(out, "int rules[%d][5]={", mt.n_rules);

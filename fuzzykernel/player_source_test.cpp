@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "moltrave.h"
-#include "player_source.h"
-#include "test_support.h"
+#include "fuzzykernel/moltrave.h"
+#include "fuzzykernel/player_source.h"
+#include "fuzzykernel/test_support.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "rule_base.h"
+#include "fuzzykernel/rule_base.h"
 
 #include <cstdint>
 
-#include "console.h"
-#include "entry.h"
-#include "moltrave.h"
+#include "dialogs/entry.h"
+#include "fuzzykernel/moltrave.h"
+#include "platform/console.h"
 
 namespace {
 

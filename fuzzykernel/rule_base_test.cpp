@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "moltrave.h"
-#include "rule_base.h"
-#include "test_support.h"
+#include "fuzzykernel/moltrave.h"
+#include "fuzzykernel/rule_base.h"
+#include "fuzzykernel/test_support.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "rules_file.h"
+#include "fuzzykernel/rules_file.h"
 
 #include <cstdint>
 
-#include "console.h"
-#include "entry.h"
-#include "moltrave.h"
-#include "number_stream.h"
-#include "textfile.h"
-#include "words.h"
+#include "dialogs/entry.h"
+#include "fuzzykernel/moltrave.h"
+#include "platform/console.h"
+#include "platform/number_stream.h"
+#include "platform/textfile.h"
+#include "platform/words.h"
 
 namespace {
 

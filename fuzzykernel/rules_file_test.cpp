@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "moltrave.h"
-#include "rules_file.h"
-#include "test_support.h"
+#include "fuzzykernel/moltrave.h"
+#include "fuzzykernel/rules_file.h"
+#include "fuzzykernel/test_support.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // program-start state.
 #pragma once
 
-#include "moltrave.h"
-#include "scratch_folder.h"
+#include "fuzzykernel/moltrave.h"
+#include "tests/support/scratch_folder.h"
 
 class MoltraveFolder : public platform::ScratchFolderBase {
 protected:

@@ -1,11 +1,11 @@
-#include "hamming.h"
+#include "imagepair/hamming.h"
 
 #include <cstring>
 
-#include "console.h"
-#include "pelmaro.h"
-#include "textfile.h"
-#include "words.h"
+#include "imagepair/pelmaro.h"
+#include "platform/console.h"
+#include "platform/textfile.h"
+#include "platform/words.h"
 
 namespace {
 

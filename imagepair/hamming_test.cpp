@@ -1,12 +1,12 @@
-#include "hamming.h"
+#include "imagepair/hamming.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
 
-#include "test_support.h"
-#include "words.h"
+#include "imagepair/test_support.h"
+#include "platform/words.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "image_file.h"
+#include "imagepair/image_file.h"
 
 #include <cstring>
 
-#include "console.h"
-#include "pelmaro.h"
-#include "textfile.h"
-#include "words.h"
+#include "imagepair/pelmaro.h"
+#include "platform/console.h"
+#include "platform/textfile.h"
+#include "platform/words.h"
 
 int16_t ipm_pixel_from_char(char c) {
     if (c == '*') return 1;
@@ -50,7 +50,7 @@ int read_image_file(const char* prompt, const char* size_message, int16_t vert, 
     platform::FileCloser closer(f);
     ImageSizes sizes;
     if (!read_image(f, vert, horiz, image, sizes)) {
-        con.print(size_message, printable(sizes.rows), printable(sizes.columns));
+        con.print(size_message, platform::printable(sizes.rows), platform::printable(sizes.columns));
         return 0;
     }
     return 1;

@@ -1,13 +1,13 @@
-#include "image_file.h"
+#include "imagepair/image_file.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "console.h"
-#include "pelmaro.h"
-#include "test_support.h"
+#include "imagepair/pelmaro.h"
+#include "imagepair/test_support.h"
+#include "platform/console.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "menu.h"
-#include "program.h"
+#include "imagepair/menu.h"
+#include "platform/program.h"
 
 int main() { return platform::run_program(pelmaro_session); }

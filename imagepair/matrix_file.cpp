@@ -1,11 +1,11 @@
-#include "matrix_file.h"
+#include "imagepair/matrix_file.h"
 
 #include <cstdint>
 
-#include "console.h"
-#include "pelmaro.h"
-#include "textfile.h"
-#include "words.h"
+#include "imagepair/pelmaro.h"
+#include "platform/console.h"
+#include "platform/textfile.h"
+#include "platform/words.h"
 
 bool write_matrix(std::FILE* f) {
     bool ok = platform::text_printf(f, "%d\n%d\n", pm.units_in, pm.units_out);
@@ -44,8 +44,8 @@ void ipm_load_weights() {
     platform::FileCloser closer(f);
     MatrixCounts counts;
     if (!read_matrix(f, counts)) {
-        con.print("IL NUMERO DELLE UNITA` IN E`: %d\n", printable(counts.units_in));
-        con.print("IL NUMERO DELLE UNITA` OUT E`: %d\n", printable(counts.units_out));
+        con.print("IL NUMERO DELLE UNITA` IN E`: %d\n", platform::printable(counts.units_in));
+        con.print("IL NUMERO DELLE UNITA` OUT E`: %d\n", platform::printable(counts.units_out));
     }
 }
 

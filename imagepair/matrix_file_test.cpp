@@ -1,11 +1,11 @@
-#include "matrix_file.h"
+#include "imagepair/matrix_file.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "pelmaro.h"
-#include "test_support.h"
+#include "imagepair/pelmaro.h"
+#include "imagepair/test_support.h"
 
 namespace {
 

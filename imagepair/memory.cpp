@@ -1,8 +1,8 @@
-#include "memory.h"
+#include "imagepair/memory.h"
 
-#include "console.h"
-#include "image_file.h"
-#include "pelmaro.h"
+#include "imagepair/image_file.h"
+#include "imagepair/pelmaro.h"
+#include "platform/console.h"
 
 int16_t ipm_sign(int32_t s) { return s > 0 ? 1 : -1; }
 

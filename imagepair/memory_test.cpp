@@ -1,13 +1,13 @@
-#include "memory.h"
+#include "imagepair/memory.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "image_file.h"
-#include "pelmaro.h"
-#include "test_support.h"
+#include "imagepair/image_file.h"
+#include "imagepair/pelmaro.h"
+#include "imagepair/test_support.h"
 
 namespace {
 

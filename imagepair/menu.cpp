@@ -1,16 +1,16 @@
-#include "menu.h"
+#include "imagepair/menu.h"
 
 #include <cstdio>
 
-#include "console.h"
-#include "editor.h"
-#include "hamming.h"
-#include "image_file.h"
-#include "matrix_file.h"
-#include "memory.h"
-#include "pelmaro.h"
-#include "textfile.h"
-#include "weight_map.h"
+#include "imagepair/hamming.h"
+#include "imagepair/image_file.h"
+#include "imagepair/matrix_file.h"
+#include "imagepair/memory.h"
+#include "imagepair/pelmaro.h"
+#include "imagepair/weight_map.h"
+#include "platform/console.h"
+#include "platform/editor.h"
+#include "platform/textfile.h"
 
 void print_menu() {
     auto& con = platform::console();

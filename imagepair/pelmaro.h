@@ -29,5 +29,3 @@ void reset_pelmaro();
 // Reads one typed word (a menu choice, a file name, an answer) into buf.
 void ipm_read_word(char (&buf)[word_size]);
 
-// A count read from a file, for printing with "%d".
-int printable(long v);

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <string>
 
-#include "image_file.h"
-#include "pelmaro.h"
-#include "scratch_folder.h"
-#include "test_files.h"
+#include "imagepair/image_file.h"
+#include "imagepair/pelmaro.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/test_files.h"
 
 class ScratchFolder : public platform::ScratchFolderBase {
 protected:

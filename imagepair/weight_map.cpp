@@ -1,11 +1,11 @@
-#include "weight_map.h"
+#include "imagepair/weight_map.h"
 
-#include <climits>
 #include <cstring>
 
-#include "console.h"
-#include "pelmaro.h"
-#include "textfile.h"
+#include "imagepair/pelmaro.h"
+#include "platform/console.h"
+#include "platform/textfile.h"
+#include "platform/words.h"
 
 char positive_symbols[12];
 char negative_symbols[12];
@@ -48,7 +48,7 @@ bool write_unit_lines(std::FILE* f, Cell cell) {
 bool write_threshold_map(std::FILE* f, long threshold, char relation) {
     const char cut[2] = {relation, '\0'};
     bool ok = platform::text_printf(f, "TRESHOLD-WEIGHT-MAP\n");
-    ok = platform::text_printf(f, "Soglia : %s  %d\n", cut, printable(threshold)) && ok;
+    ok = platform::text_printf(f, "Soglia : %s  %d\n", cut, platform::printable(threshold)) && ok;
     ok = write_ruler(f) && ok;
     return write_unit_lines(f, [&](int16_t w) {
                const bool marked = relation == '<' ? w < threshold : relation == '>' ? w > threshold : w == threshold;

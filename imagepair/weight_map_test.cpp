@@ -1,11 +1,11 @@
-#include "weight_map.h"
+#include "imagepair/weight_map.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "pelmaro.h"
-#include "test_support.h"
+#include "imagepair/pelmaro.h"
+#include "imagepair/test_support.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "braille_presenter.h"
+#include "platform/braille_presenter.h"
 
 #include <unistd.h>
 

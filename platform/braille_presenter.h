@@ -13,8 +13,8 @@
 
 #include <string>
 
-#include "graphics.h"
-#include "terminal_guard.h"
+#include "platform/graphics.h"
+#include "platform/terminal_guard.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "console.h"
+#include "platform/console.h"
 
 #include <cctype>
 #include <cerrno>
@@ -10,7 +10,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "terminal_guard.h"
+#include "platform/terminal_guard.h"
 
 namespace platform {
 

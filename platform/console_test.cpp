@@ -1,5 +1,5 @@
-#include "console.h"
-#include "scripted_console.h"
+#include "platform/console.h"
+#include "tests/support/scripted_console.h"
 
 #include <gtest/gtest.h>
 

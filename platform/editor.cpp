@@ -1,4 +1,4 @@
-#include "editor.h"
+#include "platform/editor.h"
 
 #include <cerrno>
 #include <csignal>
@@ -8,8 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "console.h"
-#include "terminal_guard.h"
+#include "platform/console.h"
+#include "platform/terminal_guard.h"
 
 namespace platform {
 

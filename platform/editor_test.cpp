@@ -1,4 +1,4 @@
-#include "editor.h"
+#include "platform/editor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "font8x8.h"
+#include "platform/font8x8.h"
 
 #include <array>
 

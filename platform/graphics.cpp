@@ -1,15 +1,15 @@
-#include "graphics.h"
+#include "platform/graphics.h"
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 
-#include "braille_presenter.h"
-#include "console.h"
-#include "font8x8.h"
+#include "platform/braille_presenter.h"
+#include "platform/console.h"
+#include "platform/font8x8.h"
 #ifdef PLATFORM_WITH_SDL2
-#include "sdl_presenter.h"
+#include "platform/sdl_presenter.h"
 #endif
 
 namespace platform {

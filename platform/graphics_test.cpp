@@ -1,4 +1,4 @@
-#include "graphics.h"
+#include "platform/graphics.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
-#include "font8x8.h"
-#include "scripted_console.h"
+#include "platform/console.h"
+#include "platform/font8x8.h"
+#include "tests/support/scripted_console.h"
 
 namespace platform {
 namespace {

@@ -1,9 +1,9 @@
-#include "number_stream.h"
+#include "platform/number_stream.h"
 
 #include <cstdlib>
 #include <string>
 
-#include "words.h"
+#include "platform/words.h"
 
 namespace {
 

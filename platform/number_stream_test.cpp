@@ -1,8 +1,8 @@
-#include "number_stream.h"
+#include "platform/number_stream.h"
 
 #include <gtest/gtest.h>
 
-#include "test_files.h"
+#include "tests/support/test_files.h"
 
 #include <optional>
 #include <string>

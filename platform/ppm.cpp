@@ -1,8 +1,8 @@
-#include "ppm.h"
+#include "platform/ppm.h"
 
 #include <cstdio>
 
-#include "textfile.h"
+#include "platform/textfile.h"
 
 namespace platform {
 

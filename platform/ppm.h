@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "graphics.h"
+#include "platform/graphics.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "ppm.h"
+#include "platform/ppm.h"
 
 #include <gtest/gtest.h>
 

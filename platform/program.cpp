@@ -1,8 +1,8 @@
-#include "program.h"
+#include "platform/program.h"
 
 #include <cstdio>
 
-#include "console.h"
+#include "platform/console.h"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
-#include "program.h"
+#include "platform/program.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "console.h"
-#include "scripted_console.h"
+#include "platform/console.h"
+#include "tests/support/scripted_console.h"
 
 namespace {
 

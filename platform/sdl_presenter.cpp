@@ -1,4 +1,4 @@
-#include "sdl_presenter.h"
+#include "platform/sdl_presenter.h"
 
 #include <SDL.h>
 #include <poll.h>

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics.h"
+#include "platform/graphics.h"
 
 struct SDL_Window;
 

@@ -1,7 +1,7 @@
 // The window, on SDL's offscreen driver: what it paints, read back.
 #ifdef PLATFORM_WITH_SDL2
 
-#include "sdl_presenter.h"
+#include "platform/sdl_presenter.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "terminal_guard.h"
+#include "platform/terminal_guard.h"
 
 #include <cerrno>
 #include <cstring>
@@ -8,7 +8,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "held_signals.h"
+#include "platform/held_signals.h"
 
 namespace platform {
 

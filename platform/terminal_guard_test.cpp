@@ -1,4 +1,4 @@
-#include "terminal_guard.h"
+#include "platform/terminal_guard.h"
 
 #include <gtest/gtest.h>
 

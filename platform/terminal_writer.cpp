@@ -1,10 +1,10 @@
-#include "terminal_writer.h"
+#include "platform/terminal_writer.h"
 
 #include <cstdio>
 #include <unistd.h>
 
-#include "cp437.h"
-#include "terminal_guard.h"
+#include "platform/cp437.h"
+#include "platform/terminal_guard.h"
 
 namespace platform {
 

@@ -16,7 +16,7 @@
 #include <chrono>
 #include <string>
 
-#include "text_screen.h"
+#include "platform/text_screen.h"
 
 namespace platform {
 

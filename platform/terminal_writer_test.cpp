@@ -1,4 +1,4 @@
-#include "terminal_writer.h"
+#include "platform/terminal_writer.h"
 
 #include <gtest/gtest.h>
 

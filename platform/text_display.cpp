@@ -1,4 +1,4 @@
-#include "text_display.h"
+#include "platform/text_display.h"
 
 #include <fcntl.h>
 
@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "console.h"
+#include "platform/console.h"
 
 namespace platform {
 

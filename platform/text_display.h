@@ -18,9 +18,9 @@
 
 #include <unistd.h>
 
-#include "terminal_guard.h"
-#include "terminal_writer.h"
-#include "text_screen.h"
+#include "platform/terminal_guard.h"
+#include "platform/terminal_writer.h"
+#include "platform/text_screen.h"
 
 namespace platform {
 

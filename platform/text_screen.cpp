@@ -1,4 +1,4 @@
-#include "text_screen.h"
+#include "platform/text_screen.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "textfile.h"
+#include "platform/textfile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstdarg>
 #include <string>
 
-#include "held_signals.h"
+#include "platform/held_signals.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "word_number.h"
+#include "platform/word_number.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -4,6 +4,7 @@
 // ever.
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <cstdio>
 
@@ -45,5 +46,9 @@ bool read_word(std::FILE* f, char* buf, std::size_t size);
 // character that is no digit, so every later number fails there too. False
 // as well when the number does not end within the limit.
 bool read_integer(std::FILE* f, long& value);
+
+// An integer read from a file, for printing with "%d": beyond the int range it
+// prints as the nearest end.
+inline int printable(long v) { return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v); }
 
 }  // namespace platform

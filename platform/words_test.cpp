@@ -1,11 +1,11 @@
-#include "words.h"
+#include "platform/words.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
 
-#include "test_files.h"
+#include "tests/support/test_files.h"
 
 namespace {
 

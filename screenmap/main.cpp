@@ -1,4 +1,4 @@
-#include "program.h"
-#include "session.h"
+#include "platform/program.h"
+#include "screenmap/session.h"
 
 int main() { return platform::run_program(som_session); }

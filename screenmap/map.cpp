@@ -1,10 +1,10 @@
-#include "map.h"
+#include "screenmap/map.h"
 
 #include <cmath>
 
-#include "random.h"
-#include "som.h"
-#include "text_display.h"
+#include "platform/random.h"
+#include "platform/text_display.h"
+#include "screenmap/som.h"
 
 int som_start_weight(int a, int b) {
     double x = a, y = b;

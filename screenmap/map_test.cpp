@@ -1,4 +1,4 @@
-#include "map.h"
+#include "screenmap/map.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <set>
 #include <string>
 
-#include "random.h"
-#include "reference_step.h"
-#include "som.h"
-#include "som_test_support.h"
+#include "platform/random.h"
+#include "screenmap/reference_step.h"
+#include "screenmap/som.h"
+#include "screenmap/som_test_support.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "profile.h"
+#include "screenmap/profile.h"
 
-#include "number_stream.h"
-#include "som.h"
+#include "platform/number_stream.h"
+#include "screenmap/som.h"
 
 bool som_read_pattern(std::FILE* f) {
     for (int c = 0; c < som.pattern_size; ++c) {

@@ -1,4 +1,4 @@
-#include "profile.h"
+#include "screenmap/profile.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "som.h"
-#include "som_test_support.h"
+#include "screenmap/som.h"
+#include "screenmap/som_test_support.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "som.h"
+#include "screenmap/som.h"
 
 inline void som_activations_plain(const SomState& s, float* activation) {
     for (int n = 0; n < som_neurons; ++n) activation[n] = 0.0f;

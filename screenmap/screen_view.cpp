@@ -1,8 +1,8 @@
-#include "screen_view.h"
+#include "screenmap/screen_view.h"
 
-#include "map.h"
-#include "som.h"
-#include "text_display.h"
+#include "platform/text_display.h"
+#include "screenmap/map.h"
+#include "screenmap/som.h"
 
 namespace {
 constexpr unsigned char cross_glyph = 0xC5;

@@ -1,10 +1,10 @@
-#include "screen_view.h"
+#include "screenmap/screen_view.h"
 
 #include <gtest/gtest.h>
 
-#include "som.h"
-#include "som_test_support.h"
-#include "text_display.h"
+#include "platform/text_display.h"
+#include "screenmap/som.h"
+#include "screenmap/som_test_support.h"
 
 namespace {
 

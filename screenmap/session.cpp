@@ -1,14 +1,13 @@
-#include "session.h"
+#include "screenmap/session.h"
 
 #include <cstdio>
-#include <memory>
 
-#include "console.h"
-#include "profile.h"
-#include "som.h"
-#include "text_display.h"
-#include "textfile.h"
-#include "training.h"
+#include "platform/console.h"
+#include "platform/text_display.h"
+#include "platform/textfile.h"
+#include "screenmap/profile.h"
+#include "screenmap/som.h"
+#include "screenmap/training.h"
 
 namespace {
 
@@ -28,10 +27,6 @@ long ask_number(const char* prompt, long low, long high) {
     }
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 }  // namespace
 
 int som_session() {
@@ -49,19 +44,19 @@ int som_session() {
     som.stretch_on = answer[0] == 'y' || answer[0] == 'Y';
 
     // A folder is no profile; a FIFO opens without waiting for a writer.
-    std::unique_ptr<std::FILE, FileCloser> file(platform::open_for_reading(name));
-    if (!file) {
+    platform::FileCloser file(platform::open_for_reading(name));
+    if (!file.f) {
         display.stdout_print("errore apertura file\n");
         return 1;
     }
     if (!som.stretch_on) {
         display.stdout_print("SCANNING RANGES\n");
-        som_scan_ranges(file.get());
-        std::rewind(file.get());
+        som_scan_ranges(file.f);
+        std::rewind(file.f);
     }
-    som_train(pass_count, file.get());
-    som_verify(file.get());
-    file.reset();
+    som_train(pass_count, file.f);
+    som_verify(file.f);
+    file.close();
     display.finish();
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "som.h"
+#include "screenmap/som.h"
 
 SomState som{};
 

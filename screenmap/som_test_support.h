@@ -2,9 +2,9 @@
 // program-start state with a display that is never drawn.
 #pragma once
 
-#include "scratch_folder.h"
-#include "som.h"
-#include "text_display.h"
+#include "platform/text_display.h"
+#include "screenmap/som.h"
+#include "tests/support/scratch_folder.h"
 
 class SomFolder : public platform::ScratchFolderBase {
 protected:

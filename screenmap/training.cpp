@@ -1,11 +1,11 @@
-#include "training.h"
+#include "screenmap/training.h"
 
-#include "console.h"
-#include "map.h"
-#include "profile.h"
-#include "screen_view.h"
-#include "som.h"
-#include "text_display.h"
+#include "platform/console.h"
+#include "platform/text_display.h"
+#include "screenmap/map.h"
+#include "screenmap/profile.h"
+#include "screenmap/screen_view.h"
+#include "screenmap/som.h"
 
 float som_next_rate(float rate) { return static_cast<float>(rate / 1.2); }
 

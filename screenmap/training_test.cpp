@@ -1,4 +1,4 @@
-#include "training.h"
+#include "screenmap/training.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,11 @@
 #include <thread>
 #include <unistd.h>
 
-#include "map.h"
-#include "profile.h"
-#include "session.h"
-#include "som.h"
-#include "som_test_support.h"
+#include "screenmap/map.h"
+#include "screenmap/profile.h"
+#include "screenmap/session.h"
+#include "screenmap/som.h"
+#include "screenmap/som_test_support.h"
 
 namespace {
 

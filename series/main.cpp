@@ -1,4 +1,4 @@
-#include "program.h"
-#include "series.h"
+#include "platform/program.h"
+#include "series/series.h"
 
 int main() { return platform::run_program(talmero_session); }

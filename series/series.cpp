@@ -1,14 +1,14 @@
-#include "series.h"
+#include "series/series.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "console.h"
-#include "graphics.h"
-#include "textfile.h"
-#include "word_number.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/textfile.h"
+#include "platform/word_number.h"
 
 TalmeroState talmero;
 

@@ -1,4 +1,4 @@
-#include "series.h"
+#include "series/series.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "graphics.h"
-#include "program.h"
-#include "scratch_folder.h"
+#include "platform/graphics.h"
+#include "platform/program.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
-#include "backprop.h"
+#include "netcore/backprop.h"
 
 #include <gtest/gtest.h>
 
-#include "workbench.h"
+#include "workbench/training.h"
+#include "workbench/workbench.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ Step plain_step() {
 TEST(BackPropagate, PlainRuleChangesEveryWeightFromTheWeightsOfBefore) {
     small_net();
     Step s = plain_step();
-    back_propagate(wb);
+    wb_back_propagate(wb);
     EXPECT_EQ(wb.w3[0][0], s.w3[0]);
     EXPECT_EQ(wb.w3[0][1], s.w3[1]);
     EXPECT_EQ(wb.w2[0][0], s.w2[0]);
@@ -68,7 +69,7 @@ TEST(BackPropagate, MomentumFirstStepIsThePlainOneAndTheSecondAddsItsShare) {
     wb.turbo_ebp2 = 1;
     wb.momentum = 0.5f;
     Step s = plain_step();
-    back_propagate(wb);
+    wb_back_propagate(wb);
     EXPECT_EQ(wb.w3[0][0], s.w3[0]);
     EXPECT_EQ(wb.w2[0][1], s.w2[1]);
     EXPECT_EQ(wb.w1[0][0], s.w1[0]);
@@ -83,7 +84,7 @@ TEST(BackPropagate, MomentumFirstStepIsThePlainOneAndTheSecondAddsItsShare) {
     // weight moves by the plain change plus momentum times the last change.
     wb.y[0] = 0.4f;
     const float before = wb.w3[0][0];
-    back_propagate(wb);
+    wb_back_propagate(wb);
     const double change = 0.7f * (eps * s.d3);
     EXPECT_EQ(wb.w3[0][0], f((before + change) + static_cast<double>(dw3) * 0.5f));
     EXPECT_EQ(wb.delta_w3[0][0], f(static_cast<double>(dw3) * 0.5f + change));
@@ -92,7 +93,7 @@ TEST(BackPropagate, MomentumFirstStepIsThePlainOneAndTheSecondAddsItsShare) {
 TEST(BackPropagate, ZeroSendingActivation) {
     small_net();
     wb.x[0] = 0.0f;
-    back_propagate(wb);
+    wb_back_propagate(wb);
     EXPECT_EQ(wb.w1[0][0], -0.4f);  // plain rule: no change
 
     small_net();
@@ -100,7 +101,7 @@ TEST(BackPropagate, ZeroSendingActivation) {
     wb.turbo_ebp2 = 1;
     wb.momentum = 0.5f;
     wb.delta_w1[0][0] = 0.2f;
-    back_propagate(wb);
+    wb_back_propagate(wb);
     EXPECT_EQ(wb.w1[0][0], f(-0.4f + static_cast<double>(0.2f) * 0.5f));
     EXPECT_EQ(wb.delta_w1[0][0], f(static_cast<double>(0.2f) * 0.5f));
 }
@@ -108,7 +109,7 @@ TEST(BackPropagate, ZeroSendingActivation) {
 TEST(BackPropagate, OutputsOnTargetChangeNothing) {
     small_net();
     wb.y[0] = wb.target_vector[0];
-    back_propagate(wb);
+    wb_back_propagate(wb);
     EXPECT_EQ(wb.example_error, 0.0f);
     EXPECT_EQ(wb.w3[0][0], 0.5f);
     EXPECT_EQ(wb.w3[0][1], -0.2f);
@@ -125,7 +126,7 @@ TEST(BackPropagate, ExampleErrorIsTheLargestOutputError) {
     wb.target_vector[0] = 0.0f;
     wb.target_vector[1] = 1.0f;
     wb.example_error = 5.0f;  // whatever the last example left
-    back_propagate(wb);
+    wb_back_propagate(wb);
     EXPECT_EQ(wb.example_error, 0.2f);
 }
 

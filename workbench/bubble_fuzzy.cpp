@@ -1,14 +1,15 @@
-#include "bubble_fuzzy.h"
+#include "workbench/bubble_fuzzy.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "console.h"
-#include "entry.h"
-#include "number_stream.h"
-#include "textfile.h"
-#include "workbench.h"
-#include "words.h"
+#include "dialogs/entry.h"
+#include "platform/console.h"
+#include "platform/number_stream.h"
+#include "platform/textfile.h"
+#include "platform/words.h"
+#include "workbench/class_sides.h"
+#include "workbench/workbench.h"
 
 namespace {
 
@@ -22,11 +23,7 @@ struct Side {
     const char* count_prompt;
     const char* min_prompt;
     const char* max_prompt;
-    int16_t& extend;
-    int16_t& n_extended;
-    int16_t* class_number;
-    float (*class_min)[class_columns];
-    float (*class_max)[class_columns];
+    ClassSide side;
 };
 
 Side input_side() {
@@ -36,11 +33,7 @@ Side input_side() {
             "   NUMBER OF CLASSES_INPUT:",
             "   INPUT_CLASS_%d MIN_VAL:",
             "   INPUT_CLASS_%d MAX_VAL:",
-            wb.extend_i,
-            wb.n_extended_i,
-            wb.class_number_i,
-            wb.class_min_i,
-            wb.class_max_i};
+            input_class_side()};
 }
 
 Side output_side() {
@@ -50,11 +43,7 @@ Side output_side() {
             "   NUMBER OF CLASSES_OUTPUT:",
             "   OUTPUT_CLASS_%d MIN_VAL:",
             "   OUTPUT_CLASS_%d MAX_VAL:",
-            wb.extend_o,
-            wb.n_extended_o,
-            wb.class_number_o,
-            wb.class_min_o,
-            wb.class_max_o};
+            output_class_side()};
 }
 
 // One answer word; true when it begins with n or N.
@@ -73,7 +62,7 @@ bool ask_class_count(const Side& s, int16_t column) {
     if (has_forbidden(entry_buffer, int_forbidden_set)) return false;
     auto n = convert_int(entry_buffer);
     if (!n || *n < 0 || *n > max_classes) return false;
-    s.class_number[column] = *n;
+    s.side.class_number[column] = *n;
     return *n != 0;
 }
 
@@ -81,24 +70,24 @@ bool ask_class_count(const Side& s, int16_t column) {
 void change_side(const Side& s) {
     if (answers_no("   PARAMETERS CHANGE?[Y/N]")) return;
     if (answers_no(s.extend_prompt)) {
-        s.extend = 0;
-        s.n_extended = 0;
+        s.side.extend = 0;
+        s.side.n_extended = 0;
     } else {
-        s.extend = 1;
-        ask_int_into(s.extend_number_prompt, s.n_extended, [](long long v) { return v >= 0 && v < class_columns; });
+        s.side.extend = 1;
+        ask_int_into(s.extend_number_prompt, s.side.n_extended, [](long long v) { return v >= 0 && v < class_columns; });
     }
     int16_t column;
     do {
         column = ask_int(s.define_prompt, 0, class_columns - 1);
     } while (!ask_class_count(s, column));
     char prompt[64];
-    for (int j = 0; j != s.class_number[column]; ++j) {
+    for (int j = 0; j != s.side.class_number[column]; ++j) {
         std::snprintf(prompt, sizeof prompt, s.min_prompt, j);
         float lo = ask_real(prompt, real_forbidden_set, 0.0, 1.0);
         std::snprintf(prompt, sizeof prompt, s.max_prompt, j);
         float hi = ask_real(prompt, real_forbidden_set, lo, 1.0);
-        s.class_max[j][column] = hi;
-        s.class_min[j][column] = lo;
+        s.side.class_max[j][column] = hi;
+        s.side.class_min[j][column] = lo;
     }
 }
 

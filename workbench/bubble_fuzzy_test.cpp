@@ -1,10 +1,10 @@
-#include "bubble_fuzzy.h"
+#include "workbench/bubble_fuzzy.h"
 
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "test_support.h"
+#include "workbench/test_support.h"
 
 namespace {
 

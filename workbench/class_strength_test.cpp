@@ -1,12 +1,13 @@
-#include "class_strength.h"
+#include "netcore/class_strength.h"
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "test_files.h"
-#include "test_support.h"
+#include "tests/support/test_files.h"
+#include "workbench/class_sides.h"
+#include "workbench/test_support.h"
 
 namespace {
 

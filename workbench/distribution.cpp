@@ -1,11 +1,11 @@
-#include "distribution.h"
+#include "workbench/distribution.h"
 
-#include "console.h"
-#include "entry.h"
-#include "examples.h"
-#include "pager.h"
-#include "textfile.h"
-#include "workbench.h"
+#include "dialogs/entry.h"
+#include "dialogs/pager.h"
+#include "netcore/examples.h"
+#include "platform/console.h"
+#include "platform/textfile.h"
+#include "workbench/workbench.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ void data_distribution_test() {
         con.print("   MAX NUMBER OF EXAMPLES = %d\n", examples_capacity / width);
         return false;
     });
-    read_examples_file(training, wb.examples, count, width);
+    read_examples_file(training, wb.examples, count, width, examples_capacity);
 
     close_training.close();
     bool ok = true;

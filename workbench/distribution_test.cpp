@@ -1,9 +1,9 @@
-#include "distribution.h"
+#include "workbench/distribution.h"
 
 #include <string>
 #include <vector>
 
-#include "test_support.h"
+#include "workbench/test_support.h"
 
 namespace {
 

@@ -1,13 +1,15 @@
-#include "execution.h"
+#include "workbench/execution.h"
 
 #include <cmath>
 
-#include "class_strength.h"
-#include "console.h"
-#include "number_stream.h"
-#include "table_editors.h"
-#include "textfile.h"
-#include "workbench.h"
+#include "dialogs/net_in.h"
+#include "dialogs/table_editors.h"
+#include "netcore/class_strength.h"
+#include "platform/console.h"
+#include "platform/number_stream.h"
+#include "platform/textfile.h"
+#include "workbench/class_sides.h"
+#include "workbench/workbench.h"
 
 namespace {
 
@@ -26,19 +28,13 @@ float denormalized(float v) {
     return static_cast<float>(static_cast<double>(v) * normalization_divisor() - wb.offset);
 }
 
-std::FILE* open_net_in() {
-    std::FILE* f = platform::open_for_reading("net.in");
-    if (!f) platform::console().print("ERROR OPENING FILE NET.IN\n");
-    return f;
-}
-
 int16_t read_net_in() {
     std::FILE* f = open_net_in();
     if (!f) return 0;
     platform::FileCloser closer(f);
     if (wb.defuzzy_in_flag == 0) read_available_numbers(f, wb.x, wb.nx);
     if (wb.normaliz_flag == 1 && wb.defuzzy_in_flag == 0) input_data_normalizer();
-    if (wb.defuzzy_in_flag == 1 && wb.normaliz_flag == 0) defuzzification_in(f);
+    if (wb.defuzzy_in_flag == 1 && wb.normaliz_flag == 0) defuzzification_in(f, wb.x, wb.nx, input_class_tables());
     return 1;
 }
 
@@ -53,7 +49,7 @@ void output_data_denormalizer() {
 void write_net_out() {
     // A net.out cut short by a full disk must not pass for the net's answer.
     bool written = platform::write_whole_file("net.out", [](std::FILE* f) {
-        if (wb.fuzzy_out_flag == 1 && wb.denormaliz_flag == 0) fuzzification_out(f);
+        if (wb.fuzzy_out_flag == 1 && wb.denormaliz_flag == 0) fuzzification_out(f, wb.y, wb.ny, output_class_tables());
         if (wb.denormaliz_flag == 1 && wb.fuzzy_out_flag == 0) output_data_denormalizer();
         if (wb.fuzzy_out_flag == 0) {
             for (int k = 0; k != wb.ny; ++k) platform::text_printf(f, "%f\n", static_cast<double>(wb.y[k]));
@@ -83,7 +79,7 @@ void show_net_io() {
 void execute_net() {
     if (read_net_in() != 1) return;
     platform::console().print("   EXECUTING\n");
-    forward_pass(static_cast<NetState<max_units>&>(wb));
+    forward_pass(wb);
     write_net_out();
     show_net_io();
 }

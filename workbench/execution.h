@@ -13,8 +13,6 @@
 float normalized(float v);
 float denormalized(float v);
 
-// Opens net.in for reading; nullptr after "ERROR OPENING FILE NET.IN" when it cannot.
-std::FILE* open_net_in();
 // 1 when net.in was opened (whatever it held), 0 when it cannot be opened.
 int16_t read_net_in();
 void write_net_out();

@@ -1,8 +1,8 @@
-#include "execution.h"
+#include "workbench/execution.h"
 
 #include <string>
 
-#include "test_support.h"
+#include "workbench/test_support.h"
 
 using Execution = ScratchFolder;
 

@@ -1,14 +1,15 @@
-#include "generalization.h"
+#include "workbench/generalization.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "console.h"
-#include "entry.h"
-#include "examples.h"
-#include "number_stream.h"
-#include "textfile.h"
-#include "workbench.h"
+#include "dialogs/entry.h"
+#include "dialogs/learning_dialog.h"
+#include "netcore/examples.h"
+#include "platform/console.h"
+#include "platform/number_stream.h"
+#include "platform/textfile.h"
+#include "workbench/workbench.h"
 
 void generalization_test_dialog(Workbench& w) {
     auto& con = platform::console();
@@ -27,8 +28,8 @@ void generalization_test_dialog(Workbench& w) {
     }
     platform::FileCloser closer(f);
     const int width = w.nx + w.ny;
-    ask_examples_number("   EXAMPLES NUMBER? ", w.valid_set_number, width);
-    read_examples_file(f, w.valid_set, w.valid_set_number, width);
+    ask_examples_number("   EXAMPLES NUMBER? ", w.valid_set_number, width, examples_capacity);
+    read_examples_file(f, w.valid_set, w.valid_set_number, width, examples_capacity);
     w.gpt_on = 1;
     auto percent = [](long long v) { return v >= 10 && v <= 100; };
     ask_int_into("   ENTRY_POINT_VALUE[10-100](target+10%-100%): ", w.gpt_entry_percent, percent);

@@ -1,12 +1,12 @@
-#include "generalization.h"
+#include "workbench/generalization.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "test_support.h"
-#include "workbench.h"
+#include "workbench/test_support.h"
+#include "workbench/workbench.h"
 
 namespace {
 

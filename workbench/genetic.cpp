@@ -1,16 +1,19 @@
-#include "genetic.h"
+#include "workbench/genetic.h"
 
 #include <cmath>
 
-#include "backprop.h"
-#include "console.h"
-#include "entry.h"
-#include "examples.h"
-#include "random.h"
-#include "textfile.h"
-#include "training.h"
-#include "weights_file.h"
-#include "workbench.h"
+#include "dialogs/entry.h"
+#include "dialogs/learning_dialog.h"
+#include "netcore/backprop.h"
+#include "netcore/counters.h"
+#include "netcore/examples.h"
+#include "netcore/weights_file.h"
+#include "platform/console.h"
+#include "platform/random.h"
+#include "platform/textfile.h"
+#include "workbench/training.h"
+#include "workbench/weights_menus.h"
+#include "workbench/workbench.h"
 
 namespace {
 
@@ -92,7 +95,7 @@ void run_genetic_training(Workbench& w) {
     int16_t generation = 0, step = 0, saves = 0;
     for (;;) {
         evaluate_generation(w);
-        automatic_save_tick(w, saves);  // the weights just evaluated, not the best
+        wb_autosave_tick(w, saves);  // the weights just evaluated, not the best
         generation = next_count(generation);
         step = next_count(step);
         // Judged on the best error before this generation.
@@ -128,7 +131,7 @@ void genetic_learning_dialog(Workbench& w) {
     if (!ask_letter("   DO YOU WANT GENETIC LEARN?[Y/N]", "yY")) return;
     const bool hybrid = ask_letter("   HYBRID EBP-GENETIC TRAINING?[Y/N]", "yY");
     const int width = w.nx + w.ny;
-    ask_examples_number("   EXAMPLES NUMBER:", w.examples_number, width);
+    ask_examples_number("   EXAMPLES NUMBER:", w.examples_number, width, examples_capacity);
     ask_real_into("   MAX ADMITTED ERROR[0.0001>0.99]:", real_forbidden_set, w.target_error, 0.0001, 0.99);
     ask_real_into("   MUTATION PARAMETER[0.10-10.0]:", real_forbidden_set, w.mutation_parameter, 0.1, 10.0);
     ask_int_setting("   NUMBER OF GENERATION FOR STEP=", w.epochs_per_step);
@@ -136,7 +139,7 @@ void genetic_learning_dialog(Workbench& w) {
     platform::FileCloser closer(
         ask_input_file("   EXAMPLES FILENAME:", w.examples_file_name, sizeof w.examples_file_name));
     if (ask_letter("   RANDOM POPULATION GENERATION?[Y/(N)]:", "yY")) randomize_weights(w);
-    read_examples_file(closer.f, w.examples, w.examples_number, width);
+    read_examples_file(closer.f, w.examples, w.examples_number, width, examples_capacity);
     if (hybrid) {
         w.target_error = w.target_error * 10.0f;
         train_net(w);

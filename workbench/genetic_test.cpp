@@ -1,9 +1,9 @@
-#include "genetic.h"
+#include "workbench/genetic.h"
 
 #include <string>
 
-#include "random.h"
-#include "test_support.h"
+#include "platform/random.h"
+#include "workbench/test_support.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "hill_crossing.h"
+#include "workbench/hill_crossing.h"
 
-#include "console.h"
-#include "entry.h"
-#include "workbench.h"
+#include "dialogs/entry.h"
+#include "platform/console.h"
+#include "workbench/workbench.h"
 
 void hill_crossing_dialog(Workbench& w) {
     auto& con = platform::console();

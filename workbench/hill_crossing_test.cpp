@@ -1,9 +1,9 @@
-#include "hill_crossing.h"
+#include "workbench/hill_crossing.h"
 
 #include <gtest/gtest.h>
 
-#include "test_support.h"
-#include "workbench.h"
+#include "workbench/test_support.h"
+#include "workbench/workbench.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
-#include "learning_dialog.h"
+#include "dialogs/learning_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "test_support.h"
-#include "workbench.h"
+#include "workbench/test_support.h"
+#include "workbench/training.h"
+#include "workbench/workbench.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST_F(LearningDialog, ExamplesLimitOfTenThousandValues) {
         SetUp();
         type(c.typed);
         int16_t number = 9;
-        ask_examples_number(examples_prompt, number, c.width);
+        ask_examples_number(examples_prompt, number, c.width, examples_capacity);
         EXPECT_EQ(output(), c.want_output) << c.typed;
         EXPECT_EQ(number, c.want) << c.typed;
         TearDown();
@@ -101,7 +102,7 @@ TEST_F(LearningDialog, MissingValuesRepeatTheLastOneRead) {
         std::FILE* f = std::fopen(path("ex").c_str(), "rb");
         ASSERT_TRUE(f);
         float dest[6] = {9, 9, 9, 9, 9, 9};
-        read_examples_file(f, dest, 2, 2);
+        read_examples_file(f, dest, 2, 2, examples_capacity);
         std::fclose(f);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(dest[i], c.want[i]) << c.text << " value " << i;
         EXPECT_EQ(dest[4], 9.0f);  // nothing beyond the examples asked for

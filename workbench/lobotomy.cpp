@@ -1,11 +1,11 @@
-#include "lobotomy.h"
+#include "workbench/lobotomy.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "console.h"
-#include "entry.h"
-#include "workbench.h"
+#include "dialogs/entry.h"
+#include "platform/console.h"
+#include "workbench/workbench.h"
 
 namespace {
 

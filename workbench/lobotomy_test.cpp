@@ -1,8 +1,8 @@
-#include "lobotomy.h"
+#include "workbench/lobotomy.h"
 
 #include <string>
 
-#include "test_support.h"
+#include "workbench/test_support.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "menu.h"
-#include "program.h"
+#include "platform/program.h"
+#include "workbench/menu.h"
 
 int main() { return platform::run_program(korvale_session); }

@@ -1,22 +1,25 @@
-#include "menu.h"
+#include "workbench/menu.h"
 
-#include "bubble_fuzzy.h"
-#include "console.h"
-#include "distribution.h"
-#include "entry.h"
-#include "execution.h"
-#include "generalization.h"
-#include "genetic.h"
-#include "hill_crossing.h"
-#include "learning_dialog.h"
-#include "lobotomy.h"
-#include "network.h"
-#include "normalization.h"
-#include "pager.h"
-#include "source_generator.h"
-#include "weight_map.h"
-#include "weights_file.h"
-#include "workbench.h"
+#include "dialogs/entry.h"
+#include "dialogs/learning_dialog.h"
+#include "dialogs/net_size.h"
+#include "dialogs/pager.h"
+#include "netcore/network.h"
+#include "netcore/weights_file.h"
+#include "platform/console.h"
+#include "workbench/bubble_fuzzy.h"
+#include "workbench/distribution.h"
+#include "workbench/execution.h"
+#include "workbench/generalization.h"
+#include "workbench/genetic.h"
+#include "workbench/hill_crossing.h"
+#include "workbench/lobotomy.h"
+#include "workbench/normalization.h"
+#include "workbench/source_generator.h"
+#include "workbench/training.h"
+#include "workbench/weight_map.h"
+#include "workbench/weights_menus.h"
+#include "workbench/workbench.h"
 
 namespace {
 
@@ -120,7 +123,7 @@ bool main_menu_cycle() {
     char answer[answer_size];
     read_word(answer, sizeof answer);
     switch (answer[0]) {
-    case 'a': define_net(static_cast<NetState<max_units>&>(wb)); break;
+    case 'a': define_net(wb); break;
     case 'b': data_preprocessing_menu(); break;
     case 'c': bubble_fuzzy_menu(); break;
     case 'd': accelerator_dialog(wb); break;
@@ -130,9 +133,9 @@ bool main_menu_cycle() {
     case 'h': generalization_test_dialog(wb); break;
     case 'k': execute_net(); break;
     case 'j': lobotomy_menu(wb); break;
-    case 'l': save_weights(wb, 0, ""); break;
-    case 'm': automatic_save_dialog(wb); break;
-    case 'n': load_weights(wb); break;
+    case 'l': wb_save_weights(wb, 0, ""); break;
+    case 'm': wb_autosave_dialog(wb); break;
+    case 'n': wb_load_weights(wb); break;
     case 'o': write_weight_map(); break;
     case 'p': generate_net_source(); break;
     case 'q': more_file_dialog(); break;

@@ -1,4 +1,4 @@
-#include "menu.h"
+#include "workbench/menu.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "scripted_console.h"
-#include "workbench.h"
+#include "tests/support/scripted_console.h"
+#include "workbench/workbench.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "normalization.h"
+#include "workbench/normalization.h"
 
 #include <filesystem>
 
-#include "console.h"
-#include "entry.h"
-#include "execution.h"
-#include "number_stream.h"
-#include "textfile.h"
-#include "workbench.h"
+#include "dialogs/entry.h"
+#include "platform/console.h"
+#include "platform/number_stream.h"
+#include "platform/textfile.h"
+#include "workbench/execution.h"
+#include "workbench/workbench.h"
 
 namespace {
 

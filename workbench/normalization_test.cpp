@@ -1,9 +1,9 @@
-#include "normalization.h"
+#include "workbench/normalization.h"
 
 #include <string>
 
-#include "bubble_fuzzy.h"
-#include "test_support.h"
+#include "workbench/bubble_fuzzy.h"
+#include "workbench/test_support.h"
 
 namespace {
 

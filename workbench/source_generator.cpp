@@ -1,23 +1,19 @@
-#include "source_generator.h"
+#include "workbench/source_generator.h"
 
 #include <algorithm>
 
-#include "class_strength.h"
-#include "console.h"
-#include "entry.h"
-#include "textfile.h"
-#include "weights_file.h"
-#include "workbench.h"
+#include "dialogs/entry.h"
+#include "netcore/c_literal.h"
+#include "netcore/class_strength.h"
+#include "netcore/weights_file.h"
+#include "platform/console.h"
+#include "platform/textfile.h"
+#include "workbench/class_sides.h"
+#include "workbench/workbench.h"
 
 using platform::text_printf;
 
 namespace {
-
-// Every emitted line of a function body below is a printf format: "%%" writes
-// one "%", and the C escapes stand for themselves in the generated text.
-void write_lines(std::FILE* out, const char* const* lines) {
-    for (; *lines; ++lines) text_printf(out, *lines, 0);
-}
 
 // One group of class tables (output or input): counts, lower and upper limits,
 // first column and the shared-column flag. The counts are those the
@@ -364,16 +360,6 @@ int class_table_width(int n_extended, int extend, int variables) {
     return std::max(width, 1);
 }
 
-std::string c_literal_text(const char* text, bool format) {
-    std::string s;
-    for (const char* c = text; *c; ++c) {
-        if (*c == '"' || *c == '\\') s += '\\';
-        if (*c == '%' && format) s += '%';
-        s += *c;
-    }
-    return s;
-}
-
 void write_net_source(std::FILE* out, const char* name, SourceForm form) {
     write_frame(out, name, form);
     write_exec(out);
@@ -412,7 +398,7 @@ bool write_net_source_files(const char* name, SourceForm form) {
     static const char* const messages[4] = {
         "   ERROR CREATING NET FILE\n", "   ERROR CREATING HEADER FILE\n",
         "   ERROR CREATING INPUT FILE\n", "   ERROR CREATING OUTPUT FILE\n"};
-    if (!weights_finite(static_cast<const NetState<max_units>&>(wb))) {
+    if (!weights_finite(wb)) {
         // Weights that training turned into NaN make a header no compiler takes.
         platform::console().print("%s", messages[1]);
         return false;

@@ -28,7 +28,3 @@ void write_net_header(std::FILE* out);
 // Class columns an emitted table holds: every column the emitted conversion
 // reads, starting at n_extended and moving on per variable unless extend is set.
 int class_table_width(int n_extended, int extend, int variables);
-
-// `text` as it must stand between the double quotes of a C string literal;
-// with `format` set, also as printf prints it back ('%' doubled).
-std::string c_literal_text(const char* text, bool format = false);

@@ -1,4 +1,4 @@
-#include "source_generator.h"
+#include "workbench/source_generator.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
-#include "scripted_console.h"
-#include "test_support.h"
-#include "workbench.h"
+#include "netcore/c_literal.h"
+#include "platform/console.h"
+#include "tests/support/scripted_console.h"
+#include "workbench/test_support.h"
+#include "workbench/workbench.h"
 
 namespace {
 

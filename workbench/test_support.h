@@ -2,8 +2,8 @@
 // program-start state.
 #pragma once
 
-#include "scratch_folder.h"
-#include "workbench.h"
+#include "tests/support/scratch_folder.h"
+#include "workbench/workbench.h"
 
 class ScratchFolder : public platform::ScratchFolderBase {
 protected:

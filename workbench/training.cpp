@@ -1,14 +1,17 @@
-#include "training.h"
+#include "workbench/training.h"
 
 #include <cmath>
 
-#include "backprop.h"
-#include "console.h"
-#include "entry.h"
-#include "generalization.h"
-#include "random.h"
-#include "weights_file.h"
-#include "workbench.h"
+#include "dialogs/entry.h"
+#include "dialogs/learning_dialog.h"
+#include "netcore/backprop.h"
+#include "netcore/counters.h"
+#include "netcore/epoch.h"
+#include "platform/console.h"
+#include "platform/random.h"
+#include "workbench/generalization.h"
+#include "workbench/weights_menus.h"
+#include "workbench/workbench.h"
 
 void update_temperature(Workbench& w) {
     w.t = static_cast<float>(
@@ -22,19 +25,21 @@ void train_epoch(Workbench& w) {
         [&w] {
             if (w.dynamic_temp_on) update_temperature(w);
         },
-        [&w](FirstLayerColumns<max_units>& first) { back_propagate(w, first); });
+        [&w](FirstLayerColumns<max_units>& first) { wb_back_propagate(w, first); });
 }
 
-void print_epoch_line(int16_t& epoch, int16_t& pause, float epoch_error) {
-    epoch = next_count(epoch);
-    pause = next_count(pause);
-    platform::console().print("   EPOCH: %d   ERROR: %.8f\n", epoch, epoch_error);
+void wb_back_propagate(Workbench& w, FirstLayerColumns<max_units>& first) {
+    back_propagate(w, first, w.epsilon, w.momentum, w.turbo_ebp2 == 1);
 }
 
-bool pause_stops_training(int16_t& pause, int16_t epochs_per_step) {
-    if (pause != epochs_per_step) return false;
-    pause = 0;
-    return ask_letter("   CONTINUE[Y/N]:", "nN");
+void wb_back_propagate(Workbench& w) { back_propagate(w, w.epsilon, w.momentum, w.turbo_ebp2 == 1); }
+
+void learning_dialog(Workbench& w) {
+    const LearningSettings settings{w.examples_number, w.target_error,       w.epsilon,
+                                    w.epochs_per_step, w.examples_file_name, sizeof w.examples_file_name};
+    const LearningLimits limits{"   MAX ADMITTED ERROR[0.0001>0.99]:", 0.0001, examples_capacity};
+    run_learning_dialog(
+        w, settings, limits, w.examples, [] { key_pause("   press return to continue\n"); }, [&w] { train_net(w); });
 }
 
 namespace {
@@ -124,7 +129,7 @@ void train_net(Workbench& w) {
         if (w.turbo_ebp1) adapt_epsilon(w);
         w.prev_prev_error = w.prev_error;
         w.prev_error = w.epoch_error;
-        automatic_save_tick(w, saves);
+        wb_autosave_tick(w, saves);
         print_epoch_line(epoch, pause, w.epoch_error);
         if (w.gpt_on) generalization_turn(w, w.epoch_error, false);
         if (pause_stops_training(pause, w.epochs_per_step)) return;

@@ -5,50 +5,21 @@
 
 #include <cstdint>
 
-#include "backprop.h"
-#include "counters.h"
-#include "examples.h"
-#include "first_layer_columns.h"
-#include "layer_kernels.h"
-#include "network.h"
-
-struct Workbench;
-
-// The numeric work of one epoch over the first `count` examples of a store,
-// in file order: per example the inputs and targets put in place, then
-// `before_forward()` (KORVALE's temperature), the forward pass and
-// `back(first)`, the program's back-propagation step, given layer 1's weights
-// laid out by columns for the epoch (their changes too when `with_changes`:
-// momentum uses them). epoch_error ends as the epoch's largest example error.
-template <int N, class BeforeForward, class Back>
-inline void epoch_over_examples(NetState<N>& net, const float* examples, int count, float& epoch_error,
-                                bool with_changes, BeforeForward&& before_forward, Back&& back) {
-    const int width = net.nx + net.ny;
-    epoch_error = 0.0f;
-    FirstLayerColumns<N>& first = epoch_columns<N>();
-    first.take(net, with_changes);
-    const float* example = examples;
-    for (int e = 0; e != count; ++e, example += width) {
-        load_example(net, example);
-        before_forward();
-        forward_pass(net, first);
-        first.expect_next(net, e + 1 != count ? example + width : nullptr);
-        back(first);
-        keep_largest_error(epoch_error, net.example_error);
-    }
-    first.give_back(net);
-}
+#include "netcore/first_layer_columns.h"
+#include "workbench/workbench.h"
 
 // One epoch over KORVALE's examples store: the temperature updated before each
 // forward pass when it is dynamic. This is all of the epoch's numeric work;
 // train_net adds the rest.
 void train_epoch(Workbench& w);
 
-// The epoch line, with the epoch number and the pause count moved on first.
-void print_epoch_line(int16_t& epoch, int16_t& pause, float epoch_error);
+// KORVALE's back-propagation step: its epsilon, and its momentum while
+// turbo_ebp2 is on; with layer 1's weights in the epoch's columns or in w1.
+void wb_back_propagate(Workbench& w, FirstLayerColumns<max_units>& first);
+void wb_back_propagate(Workbench& w);
 
-// The pause every `epochs_per_step` epochs: true when the user stops there.
-bool pause_stops_training(int16_t& pause, int16_t epochs_per_step);
+// Menu e: the learning dialog on KORVALE's net and settings, then train_net.
+void learning_dialog(Workbench& w);
 
 // Epochs until the target error is reached, the data prove wrong, or the user
 // stops at a pause.

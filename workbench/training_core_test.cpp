@@ -13,10 +13,10 @@
 #include <string>
 #include <utility>
 
-#include "layer_kernels.h"
-#include "random.h"
-#include "training.h"
-#include "workbench.h"
+#include "netcore/layer_kernels.h"
+#include "platform/random.h"
+#include "workbench/training.h"
+#include "workbench/workbench.h"
 
 namespace {
 

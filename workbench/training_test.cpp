@@ -1,4 +1,4 @@
-#include "training.h"
+#include "workbench/training.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,10 @@
 #include <cstdio>
 #include <string>
 
-#include "learning_dialog.h"
-#include "test_support.h"
-#include "workbench.h"
+#include "dialogs/learning_dialog.h"
+#include "netcore/counters.h"
+#include "workbench/test_support.h"
+#include "workbench/workbench.h"
 
 namespace {
 

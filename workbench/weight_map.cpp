@@ -1,11 +1,11 @@
-#include "weight_map.h"
+#include "workbench/weight_map.h"
 
 #include <cstring>
 #include <string>
 
-#include "console.h"
-#include "entry.h"
-#include "textfile.h"
+#include "dialogs/entry.h"
+#include "platform/console.h"
+#include "platform/textfile.h"
 
 namespace {
 

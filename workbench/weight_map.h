@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "network.h"
-#include "workbench.h"
+#include "netcore/network.h"
+#include "workbench/workbench.h"
 
 void write_weight_map();
 

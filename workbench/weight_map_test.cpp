@@ -1,8 +1,8 @@
-#include "weight_map.h"
+#include "workbench/weight_map.h"
 
 #include <string>
 
-#include "test_support.h"
+#include "workbench/test_support.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "workbench.h"
+#include "workbench/workbench.h"
 
 Workbench wb;
 

@@ -4,13 +4,12 @@
 
 #include <cstdint>
 
-#include "network.h"
+#include "netcore/class_strength.h"
+#include "netcore/network.h"
 
 constexpr int max_units = 100;         // KORVALE's capacity per layer
 constexpr int examples_capacity = 10000;  // values of the examples and validation stores
 constexpr int name_size = 150;         // file-name settings: 149 characters and the end
-constexpr int max_classes = 10;        // classes per class column
-constexpr int class_columns = 100;     // class columns of the class tables
 
 constexpr int max_cut_links = 2000;    // links one lobotomy may cut
 

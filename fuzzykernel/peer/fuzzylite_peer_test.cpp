@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "kernel.h"
-#include "moltrave.h"
-#include "test_support.h"
+#include "fuzzykernel/kernel.h"
+#include "fuzzykernel/moltrave.h"
+#include "fuzzykernel/test_support.h"
 
 #ifdef HAVE_FUZZYLITE
 #include <fl/Headers.h>

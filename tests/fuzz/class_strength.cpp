@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "class_strength.h"
-#include "class_tables.h"
+#include "netcore/class_strength.h"
+#include "tests/fuzz/class_tables.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // read is written, read into a fresh workbench and written again, the same.
 // Writing all 426 values twice is slow, so the round trip comes in one run of
 // eight, the first of a process among them (so a finding replayed alone has it).
-#include "bubble_fuzzy.h"
-#include "fuzz_support.h"
-#include "workbench.h"
+#include "tests/fuzz/fuzz_support.h"
+#include "workbench/bubble_fuzzy.h"
+#include "workbench/workbench.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // 0..10 and limits of every kind, as a loaded class table file can hold.
 #pragma once
 
-#include "fuzz_support.h"
-#include "workbench.h"
+#include "tests/fuzz/fuzz_support.h"
+#include "workbench/workbench.h"
 
 namespace fuzz {
 

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <vector>
 
-#include "bp_state.h"
-#include "examples.h"
-#include "fuzz_support.h"
-#include "workbench.h"
+#include "bptrain/bp_state.h"
+#include "netcore/examples.h"
+#include "tests/fuzz/fuzz_support.h"
+#include "workbench/workbench.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::start();

@@ -1,11 +1,11 @@
-#include "fuzz_support.h"
+#include "tests/fuzz/fuzz_support.h"
 
 #include <filesystem>
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "test_files.h"
+#include "tests/support/test_files.h"
 
 namespace fuzz {
 

@@ -1,7 +1,7 @@
 // PELMARO's Hamming distance of two image files of any sizes: a share of
 // pixels, so within 0..1, whenever the sizes agree.
-#include "fuzz_support.h"
-#include "hamming.h"
+#include "imagepair/hamming.h"
+#include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::start();

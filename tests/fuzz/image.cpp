@@ -2,9 +2,9 @@
 // file's sizes are those, and then holds only pixel codes.
 #include <vector>
 
-#include "fuzz_support.h"
-#include "image_file.h"
-#include "pelmaro.h"
+#include "imagepair/image_file.h"
+#include "imagepair/pelmaro.h"
+#include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::start();

@@ -1,11 +1,11 @@
 // MOLTRAVE's kernel test: any rule base fired on any fuzzy.in, and the
 // strength tables shown and edited after it.
-#include "console.h"
-#include "fuzz_support.h"
-#include "kernel.h"
-#include "moltrave.h"
-#include "rules_file.h"
-#include "scripted_console.h"
+#include "fuzzykernel/kernel.h"
+#include "fuzzykernel/moltrave.h"
+#include "fuzzykernel/rules_file.h"
+#include "platform/console.h"
+#include "tests/fuzz/fuzz_support.h"
+#include "tests/support/scripted_console.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::start(true);

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <memory>
 
-#include "fuzz_support.h"
-#include "matrix_file.h"
-#include "pelmaro.h"
+#include "imagepair/matrix_file.h"
+#include "imagepair/pelmaro.h"
+#include "tests/fuzz/fuzz_support.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // net.in as both executions read it: KORVALE's (plain values, normalised, or
 // class strengths through any class tables) and BPTRAIN's (plain values).
-#include "bp_files.h"
-#include "bp_state.h"
-#include "class_tables.h"
-#include "execution.h"
+#include "bptrain/bp_files.h"
+#include "bptrain/bp_state.h"
+#include "tests/fuzz/class_tables.h"
+#include "workbench/execution.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::start(true);

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "fuzz_support.h"
-#include "normalization.h"
-#include "number_stream.h"
-#include "workbench.h"
+#include "platform/number_stream.h"
+#include "tests/fuzz/fuzz_support.h"
+#include "workbench/normalization.h"
+#include "workbench/workbench.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::start();

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "fuzz_support.h"
-#include "number_stream.h"
+#include "platform/number_stream.h"
+#include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::start();

@@ -2,9 +2,9 @@
 // scaled both ways, for any pattern size.
 #include <cmath>
 
-#include "fuzz_support.h"
-#include "profile.h"
-#include "som.h"
+#include "screenmap/profile.h"
+#include "screenmap/som.h"
+#include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::start();

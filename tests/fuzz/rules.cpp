@@ -5,9 +5,9 @@
 #include <cstring>
 #include <memory>
 
-#include "fuzz_support.h"
-#include "moltrave.h"
-#include "rules_file.h"
+#include "fuzzykernel/moltrave.h"
+#include "fuzzykernel/rules_file.h"
+#include "tests/fuzz/fuzz_support.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The table editors after an execution: net.in and net.out as value tables
 // and as strength tables, with typed answers that may change a cell (and so
 // rewrite net.in, which is read again on the next pass).
-#include "console.h"
-#include "fuzz_support.h"
-#include "scripted_console.h"
-#include "table_editors.h"
-#include "workbench.h"
+#include "dialogs/table_editors.h"
+#include "platform/console.h"
+#include "tests/fuzz/fuzz_support.h"
+#include "tests/support/scripted_console.h"
+#include "workbench/workbench.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::start(true);

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <memory>
 
-#include "bp_state.h"
-#include "fuzz_support.h"
-#include "weights_file.h"
-#include "workbench.h"
-#include "words.h"
+#include "bptrain/bp_state.h"
+#include "netcore/weights_file.h"
+#include "platform/words.h"
+#include "tests/fuzz/fuzz_support.h"
+#include "workbench/workbench.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "console.h"
-#include "entry.h"
-#include "fuzz_support.h"
-#include "scripted_console.h"
-#include "word_number.h"
-#include "words.h"
+#include "dialogs/entry.h"
+#include "platform/console.h"
+#include "platform/word_number.h"
+#include "platform/words.h"
+#include "tests/fuzz/fuzz_support.h"
+#include "tests/support/scripted_console.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "execution.h"
-#include "network.h"
-#include "source_generator.h"
-#include "test_support.h"
-#include "workbench.h"
+#include "netcore/network.h"
+#include "workbench/execution.h"
+#include "workbench/source_generator.h"
+#include "workbench/test_support.h"
+#include "workbench/workbench.h"
 
 namespace {
 
@@ -162,7 +162,7 @@ protected:
     static std::string korvale_net_out(const std::string& input) {
         write_file("net.in", input);
         EXPECT_EQ(read_net_in(), 1);
-        forward_pass(static_cast<NetState<max_units>&>(wb));
+        forward_pass(wb);
         write_net_out();
         return read_file("net.out");
     }

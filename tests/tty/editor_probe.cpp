@@ -1,8 +1,8 @@
 // A minimal program around the edit command, for the terminal test: it asks
 // for a file name, opens it in the editor, then reads one more word and shows it.
-#include "console.h"
-#include "editor.h"
-#include "program.h"
+#include "platform/console.h"
+#include "platform/editor.h"
+#include "platform/program.h"
 
 static int probe_session() {
     auto& con = platform::console();
