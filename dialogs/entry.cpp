@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/console.h"
+#include "platform/file_prompt.h"
 #include "platform/textfile.h"
 
 const char* const int_forbidden_set =
@@ -87,13 +88,9 @@ int16_t ask_two_digit(const char* prompt, int hi) {
 }
 
 std::FILE* ask_input_file(const char* prompt, char* name, std::size_t size) {
-    auto& con = platform::console();
-    for (;;) {
-        con.print("%s", prompt);
-        read_word(name, size);
-        if (std::FILE* f = platform::open_for_reading(name)) return f;
-        con.print("   ERROR OPENING FILE\n");
-    }
+    for (;;)
+        if (std::FILE* f = platform::ask_file(prompt, name, size, platform::FileUse::read, "   ERROR OPENING FILE\n"))
+            return f;
 }
 
 void ask_int_setting(const char* prompt, int16_t& setting) {

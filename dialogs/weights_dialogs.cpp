@@ -5,17 +5,11 @@
 #include "dialogs/entry.h"
 #include "netcore/counters.h"
 #include "platform/console.h"
+#include "platform/file_prompt.h"
 #include "platform/textfile.h"
 #include "platform/words.h"
 
 namespace {
-
-// A dialog's file name, one word typed after `prompt` into `buf`.
-const char* dialog_file_name(const char* prompt, char* buf, std::size_t size) {
-    platform::console().print("%s", prompt);
-    read_word(buf, size);
-    return buf;
-}
 
 constexpr std::size_t longest_name_buffer = answer_size;
 
@@ -25,7 +19,10 @@ template <int N>
 void save_weights(const NetState<N>& net, const WeightsFileForm& form, int16_t flag, const char* name) {
     auto& con = platform::console();
     char asked[longest_name_buffer];
-    if (flag == 0) name = dialog_file_name("   OUTPUT FILENAME:", asked, std::min(form.name_size, sizeof asked));
+    if (flag == 0) {
+        platform::ask_word("   OUTPUT FILENAME:", asked, std::min(form.name_size, sizeof asked));
+        name = asked;
+    }
     // A file that could not be written whole is no saved net; a net of NaN
     // weights is not written at all, so an earlier good file stays.
     bool ok = weights_finite(net);
@@ -36,13 +33,10 @@ void save_weights(const NetState<N>& net, const WeightsFileForm& form, int16_t f
 template <int N>
 bool load_weights(NetState<N>& net, const WeightsFileForm& form) {
     auto& con = platform::console();
-    char buf[longest_name_buffer];
-    const char* name = dialog_file_name("   INPUT FILENAME:", buf, std::min(form.name_size, sizeof buf));
-    std::FILE* f = platform::open_for_reading(name);
-    if (!f) {
-        con.print("   ERROR OPENING FILE\n");
-        return true;
-    }
+    char name[longest_name_buffer];
+    std::FILE* f = platform::ask_file("   INPUT FILENAME:", name, std::min(form.name_size, sizeof name),
+                                      platform::FileUse::read, "   ERROR OPENING FILE\n");
+    if (!f) return true;
     platform::FileCloser closer(f);
     WeightsRead r = read_weights(f, net, form);
     if (r.sizes_match) return true;

@@ -21,20 +21,21 @@ void write_rule_table(std::FILE* out) {
     text_printf(out, "};\n\n\n");
 }
 
+// The emitted opening of one file, `failure` its message when fopen fails.
+void write_open_file(std::FILE* out, const char* stream, const std::string& name, const char* mode,
+                     const char* failure) {
+    text_printf(out, "        if(!(%s=fopen(\"%s\",\"%s\")))\n", stream, c_literal_text(name.c_str()).c_str(), mode);
+    text_printf(out, "                 {\n");
+    text_printf(out, "                  printf(\"   ERROR %s <%s>\\n\");\n", failure,
+                c_literal_text(name.c_str(), true).c_str());
+    text_printf(out, "                  return;\n");
+    text_printf(out, "                 }\n");
+}
+
 void write_open_files(std::FILE* out, const std::string& in_name, const std::string& out_name) {
     text_printf(out, "/***************open files*****************/\n");
-    text_printf(out, "        if(!(fpin=fopen(\"%s\",\"r\")))\n", c_literal_text(in_name.c_str()).c_str());
-    text_printf(out, "                 {\n");
-    text_printf(out, "                  printf(\"   ERROR OPENING <%s>\\n\");\n",
-                c_literal_text(in_name.c_str(), true).c_str());
-    text_printf(out, "                  return;\n");
-    text_printf(out, "                 }\n");
-    text_printf(out, "        if(!(fpout=fopen(\"%s\",\"w\")))\n", c_literal_text(out_name.c_str()).c_str());
-    text_printf(out, "                 {\n");
-    text_printf(out, "                  printf(\"   ERROR CREATING <%s>\\n\");\n",
-                c_literal_text(out_name.c_str(), true).c_str());
-    text_printf(out, "                  return;\n");
-    text_printf(out, "                 }\n");
+    write_open_file(out, "fpin", in_name, "r", "OPENING");
+    write_open_file(out, "fpout", out_name, "w", "CREATING");
 }
 
 // The reading stops where the file ends or a record's class or strength

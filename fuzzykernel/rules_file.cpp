@@ -5,6 +5,7 @@
 #include "dialogs/entry.h"
 #include "fuzzykernel/moltrave.h"
 #include "platform/console.h"
+#include "platform/file_prompt.h"
 #include "platform/number_stream.h"
 #include "platform/textfile.h"
 #include "platform/words.h"
@@ -45,23 +46,16 @@ void read_rules(std::FILE* f) {
 void store_rules() {
     auto& con = platform::console();
     char name[moltrave_buffer_size];
-    con.print("   FILEOUT:");
-    read_word(name, sizeof name);
+    platform::ask_word("   FILEOUT:", name, sizeof name);
     bool written = true;
     if (!platform::write_whole_file(name, [&written](std::FILE* f) { written = write_rules(f); }) || !written)
         con.print("   ERROR CREATING FILE\n");
 }
 
 void load_rules() {
-    auto& con = platform::console();
     char name[moltrave_buffer_size];
-    con.print("   FILEIN:");
-    read_word(name, sizeof name);
-    std::FILE* f = platform::open_for_reading(name);
-    if (!f) {
-        con.print("   ERROR OPENING FILE\n");
-        return;
-    }
+    std::FILE* f = platform::ask_file("   FILEIN:", name, sizeof name, platform::FileUse::read, "   ERROR OPENING FILE\n");
+    if (!f) return;
     platform::FileCloser closer(f);
     read_rules(f);
 }

@@ -4,6 +4,7 @@
 
 #include "imagepair/pelmaro.h"
 #include "platform/console.h"
+#include "platform/file_prompt.h"
 #include "platform/textfile.h"
 #include "platform/words.h"
 
@@ -40,13 +41,8 @@ namespace {
 int read_image_file(const char* prompt, const char* size_message, int16_t vert, int16_t horiz, int16_t* image) {
     auto& con = platform::console();
     char name[word_size];
-    con.print("%s", prompt);
-    ipm_read_word(name);
-    std::FILE* f = platform::open_for_reading(name);
-    if (!f) {
-        con.print("FILE NON TROVATO\n");
-        return 0;
-    }
+    std::FILE* f = platform::ask_file(prompt, name, sizeof name, platform::FileUse::read, "FILE NON TROVATO\n");
+    if (!f) return 0;
     platform::FileCloser closer(f);
     ImageSizes sizes;
     if (!read_image(f, vert, horiz, image, sizes)) {

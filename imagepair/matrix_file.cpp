@@ -4,6 +4,7 @@
 
 #include "imagepair/pelmaro.h"
 #include "platform/console.h"
+#include "platform/file_prompt.h"
 #include "platform/textfile.h"
 #include "platform/words.h"
 
@@ -34,13 +35,8 @@ bool read_matrix(std::FILE* f, MatrixCounts& counts) {
 void ipm_load_weights() {
     auto& con = platform::console();
     char name[word_size];
-    con.print("NOME FILE INPUT:");
-    ipm_read_word(name);
-    std::FILE* f = platform::open_for_reading(name);
-    if (!f) {
-        con.print("FILE NON TROVATO\n");
-        return;
-    }
+    std::FILE* f = platform::ask_file("NOME FILE INPUT:", name, sizeof name, platform::FileUse::read, "FILE NON TROVATO\n");
+    if (!f) return;
     platform::FileCloser closer(f);
     MatrixCounts counts;
     if (!read_matrix(f, counts)) {
@@ -52,8 +48,7 @@ void ipm_load_weights() {
 void ipm_save_weights() {
     auto& con = platform::console();
     char name[word_size];
-    con.print("NOME FILE OUTPUT:");
-    ipm_read_word(name);
+    platform::ask_word("NOME FILE OUTPUT:", name, sizeof name);
     // A matrix that could not be written whole is no saved matrix.
     bool ok = true;
     if (!platform::write_whole_file(name, [&ok](std::FILE* f) { ok = write_matrix(f); }) || !ok)

@@ -4,6 +4,7 @@
 
 #include "imagepair/pelmaro.h"
 #include "platform/console.h"
+#include "platform/file_prompt.h"
 #include "platform/textfile.h"
 #include "platform/words.h"
 
@@ -72,13 +73,9 @@ void ipm_write_weight_map() {
     ipm_set_symbols(positive_symbols, "\x30\x0F\xB2\xBA\xDB\xC5\xDC\xF0\x02\xE9\xFE");
     ipm_set_symbols(negative_symbols, "\xF6\xB1\x16\xB0\x04\x24\x3A\xF8\xFA\xF9\x20");
     char name[word_size];
-    con.print("NOME FILE OUTPUT:");
-    ipm_read_word(name);
-    std::FILE* f = platform::open_for_writing(name);
-    if (!f) {
-        con.print("NON POSSO CREARE IL FILE\n");
-        return;
-    }
+    std::FILE* f =
+        platform::ask_file("NOME FILE OUTPUT:", name, sizeof name, platform::FileUse::write, "NON POSSO CREARE IL FILE\n");
+    if (!f) return;
     platform::FileCloser closer(f);  // should the input end at a question
     char answer[word_size];
     con.print("TRESHOLD ?[n]s:");

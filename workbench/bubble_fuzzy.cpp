@@ -5,6 +5,7 @@
 
 #include "dialogs/entry.h"
 #include "platform/console.h"
+#include "platform/file_prompt.h"
 #include "platform/number_stream.h"
 #include "platform/textfile.h"
 #include "platform/words.h"
@@ -193,30 +194,17 @@ void read_fuzzy_table(std::FILE* f) {
     if (wb.fuzzy_out_flag != 0) wb.denormaliz_flag = 0;
 }
 
-namespace {
-
-// Asks for a file name into `name`.
-const char* ask_file_name(const char* prompt, char (&name)[short_answer_size]) {
-    platform::console().print("%s", prompt);
-    read_word(name, sizeof name);
-    return name;
-}
-
-}  // namespace
-
 void store_fuzzy_parameters() {
     char name[short_answer_size];
-    if (!platform::write_whole_file(ask_file_name("   FILEOUT:", name), write_fuzzy_table))
+    platform::ask_word("   FILEOUT:", name, sizeof name);
+    if (!platform::write_whole_file(name, write_fuzzy_table))
         platform::console().print("   ERROR OPENING FILE\n");
 }
 
 void load_fuzzy_parameters() {
     char name[short_answer_size];
-    std::FILE* f = platform::open_for_reading(ask_file_name("   FILEIN:", name));
-    if (!f) {
-        platform::console().print("   ERROR OPENING FILE\n");
-        return;
-    }
+    std::FILE* f = platform::ask_file("   FILEIN:", name, sizeof name, platform::FileUse::read, "   ERROR OPENING FILE\n");
+    if (!f) return;
     platform::FileCloser closer(f);
     read_fuzzy_table(f);
 }

@@ -7,22 +7,20 @@
 #include "dialogs/learning_dialog.h"
 #include "netcore/examples.h"
 #include "platform/console.h"
+#include "platform/file_prompt.h"
 #include "platform/number_stream.h"
 #include "platform/textfile.h"
 #include "workbench/workbench.h"
 
 void generalization_test_dialog(Workbench& w) {
-    auto& con = platform::console();
     if (!ask_letter("   DO YOU WANT GENERALIZE_POWER TEST[Y/N]:", "yY")) {
         w.net_grown = 0;
         w.gpt_on = 0;
         return;
     }
-    con.print("   VALIDATION_SET FILENAME: ");
-    read_word(w.valid_set_file_name, sizeof w.valid_set_file_name);
-    std::FILE* f = platform::open_for_reading(w.valid_set_file_name);
+    std::FILE* f = platform::ask_file("   VALIDATION_SET FILENAME: ", w.valid_set_file_name, sizeof w.valid_set_file_name,
+                                      platform::FileUse::read, "   FILE NOT FOUND\n");
     if (!f) {
-        con.print("   FILE NOT FOUND\n");
         w.gpt_on = 0;
         return;
     }

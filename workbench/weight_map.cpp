@@ -5,6 +5,7 @@
 
 #include "dialogs/entry.h"
 #include "platform/console.h"
+#include "platform/file_prompt.h"
 #include "platform/textfile.h"
 
 namespace {
@@ -45,13 +46,9 @@ bool write_weight_map_file(std::FILE* f, const NetState<max_units>& net, float t
 void write_weight_map() {
     auto& con = platform::console();
     char name[answer_size];
-    con.print("   OUTPUT FILENAME:");
-    read_word(name, sizeof name);
-    std::FILE* f = platform::open_for_writing(name);
-    if (!f) {
-        con.print("   ERROR CREATING FILE\n");
-        return;
-    }
+    std::FILE* f =
+        platform::ask_file("   OUTPUT FILENAME:", name, sizeof name, platform::FileUse::write, "   ERROR CREATING FILE\n");
+    if (!f) return;
     platform::FileCloser closer(f);  // closed on every way out, end of input too
     float threshold = ask_real("   TRESHOLD(-100.00/+100.00)", signed_forbidden_set, -100.0, 100.0);
     char relation = 0;
