@@ -9,6 +9,7 @@
 #include "netcore/weights_file.h"
 #include "platform/words.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "workbench/weights_menus.h"
 #include "workbench/workbench.h"
 
 namespace {
