@@ -34,7 +34,7 @@ Side input_side() {
             "   NUMBER OF CLASSES_INPUT:",
             "   INPUT_CLASS_%d MIN_VAL:",
             "   INPUT_CLASS_%d MAX_VAL:",
-            input_class_side()};
+            input_class_side(wb)};
 }
 
 Side output_side() {
@@ -44,7 +44,7 @@ Side output_side() {
             "   NUMBER OF CLASSES_OUTPUT:",
             "   OUTPUT_CLASS_%d MIN_VAL:",
             "   OUTPUT_CLASS_%d MAX_VAL:",
-            output_class_side()};
+            output_class_side(wb)};
 }
 
 // One answer word; true when it begins with n or N.

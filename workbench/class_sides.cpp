@@ -1,7 +1,9 @@
 #include "workbench/class_sides.h"
 
-ClassSide input_class_side() { return {wb.extend_i, wb.n_extended_i, wb.class_number_i, wb.class_min_i, wb.class_max_i}; }
+ClassSide input_class_side(Workbench& w) {
+    return {w.extend_i, w.n_extended_i, w.class_number_i, w.class_min_i, w.class_max_i};
+}
 
-ClassSide output_class_side() {
-    return {wb.extend_o, wb.n_extended_o, wb.class_number_o, wb.class_min_o, wb.class_max_o};
+ClassSide output_class_side(Workbench& w) {
+    return {w.extend_o, w.n_extended_o, w.class_number_o, w.class_min_o, w.class_max_o};
 }

@@ -17,9 +17,10 @@ struct ClassSide {
     ClassTables tables() const { return {class_number, class_min, class_max, n_extended, extend}; }
 };
 
-// The sides of wb.
-ClassSide input_class_side();
-ClassSide output_class_side();
+// The sides of a workbench record.
+ClassSide input_class_side(Workbench& w);
+ClassSide output_class_side(Workbench& w);
 
-inline ClassTables input_class_tables() { return input_class_side().tables(); }
-inline ClassTables output_class_tables() { return output_class_side().tables(); }
+// Those of wb, as the conversions read them.
+inline ClassTables input_class_tables() { return input_class_side(wb).tables(); }
+inline ClassTables output_class_tables() { return output_class_side(wb).tables(); }

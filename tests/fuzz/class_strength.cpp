@@ -49,9 +49,9 @@ void records(const std::string& text, const std::string& tail, int decimals) {
 void variables(const std::string& text, const std::string& tail, FuzzedDataProvider& in) {
     static Workbench tables;  // only its class tables are used
     tables = Workbench{};
-    fuzz::fill_class_tables(in, tables.class_number_i, tables.class_min_i, tables.class_max_i, tables.n_extended_i,
-                            tables.extend_i);
-    ClassTables t{tables.class_number_i, tables.class_min_i, tables.class_max_i, tables.n_extended_i, tables.extend_i};
+    const ClassSide side = input_class_side(tables);
+    fuzz::fill_class_tables(in, side);
+    const ClassTables t = side.tables();
     int count = in.ConsumeIntegralInRange<int>(0, max_units);
     std::vector<float> values(count, -5.0f);
     std::FILE* f = fuzz::stream_of(text, tail);

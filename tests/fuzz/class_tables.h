@@ -3,7 +3,7 @@
 #pragma once
 
 #include "tests/fuzz/fuzz_support.h"
-#include "workbench/workbench.h"
+#include "workbench/class_sides.h"
 
 namespace fuzz {
 
@@ -16,19 +16,17 @@ inline float any_limit(FuzzedDataProvider& in) {
     }
 }
 
-// Fills one side's tables of the workbench (inputs or outputs).
-inline void fill_class_tables(FuzzedDataProvider& in, int16_t (&number)[class_columns],
-                              float (&lo)[max_classes][class_columns], float (&hi)[max_classes][class_columns],
-                              int16_t& n_extended, int16_t& extend) {
-    n_extended = in.ConsumeIntegralInRange<int16_t>(-2, class_columns + 2);
-    extend = in.ConsumeIntegralInRange<int16_t>(0, 2);
+// Fills one side's tables of a workbench record (inputs or outputs).
+inline void fill_class_tables(FuzzedDataProvider& in, const ClassSide& s) {
+    s.n_extended = in.ConsumeIntegralInRange<int16_t>(-2, class_columns + 2);
+    s.extend = in.ConsumeIntegralInRange<int16_t>(0, 2);
     int columns = in.ConsumeIntegralInRange<int>(0, 12);
     for (int c = 0; c != columns; ++c) {
         int column = in.ConsumeIntegralInRange<int>(0, class_columns - 1);
-        number[column] = in.ConsumeIntegralInRange<int16_t>(-3, 14);
+        s.class_number[column] = in.ConsumeIntegralInRange<int16_t>(-3, 14);
         for (int j = 0; j != max_classes; ++j) {
-            lo[j][column] = any_limit(in);
-            hi[j][column] = in.ConsumeBool() ? lo[j][column] : any_limit(in);
+            s.class_min[j][column] = any_limit(in);
+            s.class_max[j][column] = in.ConsumeBool() ? s.class_min[j][column] : any_limit(in);
         }
     }
 }

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         wb.square = in.ConsumeIntegralInRange<int16_t>(0, 1);
         wb.offset = fuzz::any_limit(in);
         wb.normak = in.ConsumeBool() ? 0.0f : fuzz::any_limit(in);
-        fuzz::fill_class_tables(in, wb.class_number_i, wb.class_min_i, wb.class_max_i, wb.n_extended_i, wb.extend_i);
+        fuzz::fill_class_tables(in, input_class_side(wb));
         for (float& x : wb.x) x = -7.0f;
         FUZZ_CHECK(read_net_in() == 1);
         // Only the inputs are read; the bias and the slots beyond keep theirs.
