@@ -5,7 +5,6 @@
 #include "platform/console.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/support/scripted_console.h"
-#include "workbench/workbench.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::start(true);
@@ -18,7 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string in_text = in.ConsumeRemainingBytesAsString();
     fuzz::write_file("net.in", in_text);
     fuzz::write_file("net.out", out_text);
-    reset_workbench();
     platform::ScriptedConsole scripted(answers);
     try {
         if (strengths)
