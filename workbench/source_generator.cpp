@@ -1,6 +1,7 @@
 #include "workbench/source_generator.h"
 
 #include <algorithm>
+#include <string>
 
 #include "dialogs/entry.h"
 #include "netcore/c_literal.h"

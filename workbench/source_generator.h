@@ -3,9 +3,9 @@
 // runs the net outside the workbench, as a program or as a function.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <string>
 
 enum class SourceForm { program, function };
 
