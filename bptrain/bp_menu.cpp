@@ -10,6 +10,7 @@
 #include "netcore/weights_file.h"
 #include "platform/console.h"
 #include "platform/editor.h"
+#include "platform/file_prompt.h"
 
 void bp_print_status_box() {
     auto& con = platform::console();
@@ -32,9 +33,8 @@ void bp_print_status_box() {
 }
 
 void bp_edit_file() {
-    platform::console().print("   FILENAME:");
     char name[bp_name_size];
-    read_word(name, sizeof name);
+    platform::ask_word("   FILENAME:", name, sizeof name);
     // The name goes to the editor as one argument: no command line is built.
     platform::open_in_editor(name);
 }

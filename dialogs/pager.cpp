@@ -4,6 +4,7 @@
 
 #include "dialogs/entry.h"
 #include "platform/console.h"
+#include "platform/file_prompt.h"
 #include "platform/textfile.h"
 
 namespace {
@@ -53,7 +54,6 @@ void page_text_file(const char* name) {
 void more_file_dialog(std::size_t name_buffer) {
     char name[answer_size];
     if (name_buffer > sizeof name) name_buffer = sizeof name;
-    platform::console().print("   FILENAME:");
-    read_word(name, name_buffer);
+    platform::ask_word("   FILENAME:", name, name_buffer);
     page_text_file(name);
 }

@@ -65,8 +65,7 @@ void automatic_save_dialog(const AutosaveSettings& s) {
     s.autosave_on = 1;
     ask_int_setting("   NUMBER OF EPOCHS FOR ANY SAVE ?", s.autosave_every);
     con.print("   AUTOMATIC WEIGHT SAVE OF %d EPOCHS ACTIVED\n", s.autosave_every);
-    con.print("   OUTPUT FILENAME:");
-    read_word(s.save_file_name, s.name_size);
+    platform::ask_word("   OUTPUT FILENAME:", s.save_file_name, s.name_size);
 }
 
 void automatic_save_tick(const AutosaveSettings& s, int16_t& counter, const std::function<void(const char*)>& save) {

@@ -9,6 +9,7 @@
 #include "fuzzykernel/rules_file.h"
 #include "platform/console.h"
 #include "platform/editor.h"
+#include "platform/file_prompt.h"
 
 namespace {
 
@@ -47,8 +48,7 @@ void show_kernel_help() { page_text_file("moltrave.hlp"); }
 
 void edit_file() {
     char name[moltrave_buffer_size];
-    platform::console().print("   FILENAME:");
-    read_word(name, sizeof name);
+    platform::ask_word("   FILENAME:", name, sizeof name);
     platform::open_in_editor(name);
 }
 

@@ -6,6 +6,7 @@
 #include "fuzzykernel/moltrave.h"
 #include "netcore/c_literal.h"
 #include "platform/console.h"
+#include "platform/file_prompt.h"
 #include "platform/textfile.h"
 
 using platform::text_printf;
@@ -206,8 +207,7 @@ void generate_player_source() {
     auto& con = platform::console();
     if (ask_letter("   CONFIRM C_CODE GENERATION[(Y)N]:", "nN")) return;
     char name[moltrave_buffer_size];
-    con.print("   FILENAME(WITHOUT EXTENSION):");
-    read_word(name, player_name_size);
+    platform::ask_word("   FILENAME(WITHOUT EXTENSION):", name, player_name_size);
     PlayerForm form;
     for (;;) {
         con.print("   (F)FUNCTION OR (P)PROGRAM:");

@@ -4,6 +4,7 @@
 
 #include "imagepair/pelmaro.h"
 #include "platform/console.h"
+#include "platform/file_prompt.h"
 #include "platform/textfile.h"
 #include "platform/words.h"
 
@@ -58,10 +59,8 @@ bool hamming_distance(std::FILE* f1, std::FILE* f2, HammingSizes& sizes, float& 
 void ipm_hamming_distance() {
     auto& con = platform::console();
     char name1[word_size], name2[word_size];
-    con.print("FILE 1:");
-    ipm_read_word(name1);
-    con.print("FILE 2:");
-    ipm_read_word(name2);
+    platform::ask_word("FILE 1:", name1, sizeof name1);
+    platform::ask_word("FILE 2:", name2, sizeof name2);
     std::FILE* f1 = platform::open_for_reading(name1);
     if (!f1) {
         con.print("FILE %s NON TROVATO\n", name1);

@@ -10,6 +10,7 @@
 #include "imagepair/weight_map.h"
 #include "platform/console.h"
 #include "platform/editor.h"
+#include "platform/file_prompt.h"
 #include "platform/textfile.h"
 
 void print_menu() {
@@ -40,20 +41,14 @@ void return_pause() {
 
 void ipm_edit_image_file() {
     char name[word_size];
-    platform::console().print("NOME DEL FILE:");
-    ipm_read_word(name);
+    platform::ask_word("NOME DEL FILE:", name, sizeof name);
     platform::open_in_editor(name);  // a new image file may be written there
 }
 
 void ipm_edit_weights_file() {
     char name[word_size];
-    platform::console().print("NOME DEL FILE:");
-    ipm_read_word(name);
-    std::FILE* f = platform::open_for_reading(name);
-    if (!f) {
-        platform::console().print("FILE NON TROVATO\n");
-        return;
-    }
+    std::FILE* f = platform::ask_file("NOME DEL FILE:", name, sizeof name, platform::FileUse::read, "FILE NON TROVATO\n");
+    if (!f) return;
     std::fclose(f);
     platform::open_in_editor(name);
 }

@@ -4,6 +4,7 @@
 
 #include "dialogs/entry.h"
 #include "platform/console.h"
+#include "platform/file_prompt.h"
 #include "platform/number_stream.h"
 #include "platform/textfile.h"
 #include "workbench/execution.h"
@@ -20,10 +21,8 @@ bool same_file(const char* a, const char* b) {
 bool normalize_one_file() {
     auto& con = platform::console();
     char in_name[answer_size], out_name[answer_size];
-    con.print("   INPUT FILENAME:");
-    read_word(in_name, sizeof in_name);
-    con.print("   OUTPUT FILENAME:");
-    read_word(out_name, sizeof out_name);
+    platform::ask_word("   INPUT FILENAME:", in_name, sizeof in_name);
+    platform::ask_word("   OUTPUT FILENAME:", out_name, sizeof out_name);
     std::FILE* in = platform::open_for_reading(in_name);
     if (!in) {
         con.print("   ERROR OPENING INPUT FILE\n");

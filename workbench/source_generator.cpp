@@ -8,6 +8,7 @@
 #include "netcore/class_strength.h"
 #include "netcore/weights_file.h"
 #include "platform/console.h"
+#include "platform/file_prompt.h"
 #include "platform/textfile.h"
 #include "workbench/class_sides.h"
 #include "workbench/workbench.h"
@@ -438,8 +439,7 @@ void generate_net_source() {
     // A longer name is cut to the buffer, as every word is: the four file
     // names then always fit.
     char name[net_name_size];
-    con.print("   NEURAL NET NAME(WITHOUT EXTENSION):");
-    read_word(name, sizeof name);
+    platform::ask_word("   NEURAL NET NAME(WITHOUT EXTENSION):", name, sizeof name);
     SourceForm form;
     for (;;) {
         con.print("   PROGRAM(P) OR FUNCTION(F) ?");
